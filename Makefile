@@ -1,0 +1,49 @@
+# The two everyday commands are `make run` and `make test`; both install
+# whatever Debian packages are missing first.
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: run test sanitize bench fuzz deps clean
+
+deps:
+	@scripts/install-deps
+
+build/Makefile: CMakeLists.txt | deps
+	cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
+
+run: deps build/Makefile
+	cmake --build build -j$(JOBS)
+	./build/app/tarvel
+
+test: deps build/Makefile
+	cmake --build build -j$(JOBS)
+	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer,
+# stopping at the first report.
+sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+	  >/dev/null
+	cmake --build build-sanitize -j$(JOBS)
+	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCH=ON >/dev/null
+	cmake --build build-bench -j$(JOBS) --target record_bench
+	./build-bench/bench/record_bench
+
+# The player-file reader under libFuzzer for FUZZ_SECONDS seconds.
+fuzz: deps
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEL_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j$(JOBS)
+	mkdir -p build-fuzz/corpus && cp fuzz/corpus/* build-fuzz/corpus/
+	./build-fuzz/fuzz/player_file_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	  -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/corpus
+
+clean:
+	rm -rf build build-sanitize build-bench build-fuzz

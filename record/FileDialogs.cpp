@@ -1,0 +1,63 @@
+#include "FileDialogs.h"
+
+#include "MessageBox.h"
+#include "StringTable.h"
+#include "TarvelDoc.h"
+
+#include <QFileDialog>
+
+namespace {
+
+void SetUpFilters(QFileDialog& dialog)
+{
+    // The shown name keeps its pattern; the pattern in the last parentheses
+    // is the one that filters.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters({QString(Strings::DocFilterName) + QStringLiteral(" (*.tvl)"),
+                           QString(Strings::AllFilesFilter) + QStringLiteral(" (*)")});
+}
+
+}  // namespace
+
+void SetUpOpenDialog(QFileDialog& dialog)
+{
+    dialog.setWindowTitle(Strings::OpenTitle);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    SetUpFilters(dialog);
+}
+
+void SetUpSaveAsDialog(QFileDialog& dialog, const QString& suggested)
+{
+    dialog.setWindowTitle(Strings::SaveAsTitle);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    SetUpFilters(dialog);
+    dialog.setDefaultSuffix(QString(Strings::DocFilterExt).mid(1));
+    dialog.selectFile(suggested);
+}
+
+QString PromptForOpen(QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    SetUpOpenDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void OnFileSaveAs(CTarvelDoc& doc, QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    SetUpSaveAsDialog(dialog, doc.SaveAsSuggestion());
+    if (dialog.exec() == QDialog::Accepted)
+        doc.SaveRecordAs(dialog.selectedFiles().value(0));
+}
+
+void ShowFileMessagesIn(CTarvelDoc& doc, QWidget* parent)
+{
+    QObject::connect(&doc, &CTarvelDoc::fileMessage, parent, [parent](const QString& text) {
+        ShowMessage(parent, QMessageBox::Warning, text);
+    });
+}

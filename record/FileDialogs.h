@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class CTarvelDoc;
+class QFileDialog;
+class QWidget;
+
+// The Open and Save As dialogs, titled and filtered for player files.
+// "All Files (*.*)" lists every file: a record named after a player has no
+// extension, and *.* alone would hide it.
+void SetUpOpenDialog(QFileDialog& dialog);
+void SetUpSaveAsDialog(QFileDialog& dialog, const QString& suggested);
+
+// File > Open's question; empty when the player cancels.
+QString PromptForOpen(QWidget* parent);
+
+// Shows the record's file failures in warning message boxes over parent.
+void ShowFileMessagesIn(CTarvelDoc& doc, QWidget* parent);
+
+// File > Save As: asks for a name, offering the record's own, and saves
+// the record under it.
+void OnFileSaveAs(CTarvelDoc& doc, QWidget* parent);

@@ -1,0 +1,240 @@
+#include "TarvelDoc.h"
+
+#include "FileError.h"
+#include "PlayerFile.h"
+#include "RecordView.h"
+#include "StringTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+
+CTarvelDoc* g_pDoc = nullptr;
+
+int ModeScrollPosition(int mode)
+{
+    return static_cast<int>((mode - 2) * (1.0 / 27) * 100.0);
+}
+
+
+CTarvelDoc::CTarvelDoc()
+{
+    ResetRecord();
+}
+
+CTarvelDoc::~CTarvelDoc()
+{
+    DeleteContents();
+    g_pDoc = nullptr;
+}
+
+void CTarvelDoc::ResetRecord()
+{
+    for (History& h : m_scores)
+        h.clear();
+    m_dPause = 0.3;
+    m_nGamesPerColor = 1;
+    m_bShowLength = true;
+    m_nCircles = 3;
+    m_bCurrentMode = false;
+    m_bInGame = false;
+    m_bGraphScrolls = false;
+}
+
+void CTarvelDoc::DeleteContents()
+{
+    ResetRecord();
+}
+
+bool CTarvelDoc::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+    g_pDoc = this;
+    for (History& h : m_scores)
+        h.push_back(0);
+    SyncModeScrollBar();
+    return true;
+}
+
+int CTarvelDoc::MaxScore() const
+{
+    int best = 0;
+    auto take = [&best](const History& h) {
+        if (!h.empty())
+            best = std::max(best, *std::max_element(h.begin(), h.end()));
+    };
+    if (m_bCurrentMode)
+        take(m_scores[m_nCircles - 2]);
+    else
+        std::for_each(m_scores.begin(), m_scores.end(), take);
+    return best;
+}
+
+int CTarvelDoc::GamesInMode() const
+{
+    return static_cast<int>(m_scores[m_nCircles - 2].size());
+}
+
+void CTarvelDoc::RedrawGameWindow()
+{
+    if (m_pView)
+        m_pView->RedrawGameWindow();
+}
+
+void CTarvelDoc::RedrawStatsWindow()
+{
+    if (m_pView)
+        m_pView->RedrawStatsWindow();
+}
+
+void CTarvelDoc::SyncModeScrollBar()
+{
+    if (m_pView && m_pView->ChildrenCreated())
+        m_pView->SetModeScrollPos(ModeScrollPosition(m_nCircles));
+    RedrawGameWindow();
+    RedrawStatsWindow();
+}
+
+std::vector<unsigned char> CTarvelDoc::Serialize() const
+{
+    return PlayerFile::Write(m_nCircles, m_bShowLength ? 1 : 0, m_nGamesPerColor, m_scores);
+}
+
+bool CTarvelDoc::Serialize(std::span<const unsigned char> data)
+{
+    std::optional<PlayerFile::Contents> contents = PlayerFile::Read(data);
+    if (!contents)
+        return false;
+    m_nCircles = contents->circles;
+    m_bShowLength = contents->showLength != 0;
+    m_nGamesPerColor = contents->gamesPerColor;
+    m_scores = std::move(contents->scores);
+    SyncModeScrollBar();
+    return true;
+}
+
+bool CTarvelDoc::OnOpenDocument(const QString& path)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        emit fileMessage(FileErrorMessage(path, errno));
+        return false;
+    }
+    // Set here rather than by the reader, so that an empty file, which is
+    // not read, also leaves the windows their way to the record.
+    g_pDoc = this;
+    DeleteContents();
+    SetModifiedFlag(true);
+    errno = 0;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToOpen));
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    if (!data.isEmpty() && !Serialize(std::span(bytes, static_cast<std::size_t>(data.size())))) {
+        emit fileMessage(Strings::UnexpectedFormat);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CTarvelDoc::OnSaveDocument(const QString& path)
+{
+    const std::vector<unsigned char> bytes = Serialize();
+    // The new record goes to a new file that only replaces the old one once
+    // it is complete. Unbuffered, so that a short write is seen here.
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        emit fileMessage(FileErrorMessage(path, errno));
+        return false;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    errno = 0;
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        const int error = errno;
+        file.cancelWriting();
+        file.commit();
+        emit fileMessage(error != 0 ? FileErrorMessage(path, error) : QString(Strings::FailedToSave));
+        return false;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToSave));
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CTarvelDoc::SetPathName(const QString& path)
+{
+    if (path.isEmpty()) {
+        m_strPathName.clear();
+        return;
+    }
+    m_strPathName = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    SetTitle(QFileInfo(m_strPathName).fileName());
+    emit recentFileAdded(m_strPathName);
+}
+
+void CTarvelDoc::SetTitle(const QString& title)
+{
+    m_strTitle = title;
+    emit titleChanged(title);
+}
+
+void CTarvelDoc::NewRecord()
+{
+    SetTitle(Strings::Untitled);
+    OnNewDocument();
+}
+
+bool CTarvelDoc::OpenRecord(const QString& path)
+{
+    const QString current = QFileInfo(m_strPathName).canonicalFilePath();
+    if (!m_strPathName.isEmpty() && !current.isEmpty() && current == QFileInfo(path).canonicalFilePath())
+        return true;
+    if (!OnOpenDocument(path)) {
+        // A file that could not even be opened leaves the record untouched;
+        // one that failed while being read has spoilt it.
+        if (IsModified())
+            NewRecord();
+        return false;
+    }
+    SetPathName(path);
+    return true;
+}
+
+QString CTarvelDoc::SaveAsSuggestion() const
+{
+    if (!m_strPathName.isEmpty())
+        return m_strPathName;
+    const qsizetype cut = m_strTitle.indexOf(QRegularExpression(QStringLiteral("[ #%;/\\\\]")));
+    return m_strTitle.left(cut) + QString(Strings::DocFilterExt);
+}
+
+bool CTarvelDoc::SaveRecordAs(const QString& path)
+{
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+void CTarvelDoc::SaveUnderPlayerName(const QString& name)
+{
+    SetPathName(name);
+    SetTitle(name);
+    OnSaveDocument(name);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <span>
+#include <vector>
+
+class RecordView;
+
+// Scores of one mode, oldest first.
+using History = std::vector<int>;
+
+inline constexpr int kHistoryCount = 27;  // modes 2 to 27, and one more
+inline constexpr int kMinCircles = 2;
+inline constexpr int kMaxCircles = 27;
+inline constexpr int kSequenceLength = 200;
+
+// Where the mode scroll bar (range 0 to 100) stands for a mode.
+int ModeScrollPosition(int mode);
+
+// The player record: settings, the 27 score histories and the game in
+// progress, together with the document life around its file.
+class CTarvelDoc : public QObject {
+    Q_OBJECT
+
+public:
+    CTarvelDoc();
+    ~CTarvelDoc() override;
+
+    bool m_bInGame = false;
+    bool m_bShowLength = true;
+    bool m_bGridLines = false;
+    bool m_bCurrentMode = false;
+    bool m_bGraphScrolls = false;
+    double m_dPause = 0.3;
+    int m_nCircles = 3;
+    int m_nTurnLength = 0;
+    int m_nGamesPerColor = 1;
+    int m_nTimerId = 0;
+    std::array<int, kSequenceLength> m_nSequence{};
+    std::array<History, kHistoryCount> m_scores;
+
+    void ResetRecord();
+    void DeleteContents();
+    bool OnNewDocument();
+    int MaxScore() const;
+    int GamesInMode() const;
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified) { m_bModified = modified; }
+
+    void RedrawGameWindow();
+    void RedrawStatsWindow();
+    void SyncModeScrollBar();
+
+    // The player file: storing gives its bytes; loading takes them and
+    // fails, taking nothing, on data it cannot read.
+    std::vector<unsigned char> Serialize() const;
+    bool Serialize(std::span<const unsigned char> data);
+
+    // Document life. File failures are reported through fileMessage.
+    bool OnOpenDocument(const QString& path);
+    bool OnSaveDocument(const QString& path);
+    void SetPathName(const QString& path);
+    void SetTitle(const QString& title);
+    QString GetPathName() const { return m_strPathName; }
+    QString GetTitle() const { return m_strTitle; }
+
+    // File > New: a fresh "Untitled" record.
+    void NewRecord();
+    // File > Open, a recent file, the command line. The file that already
+    // is this record is not read again. After a failed read the record is
+    // fresh, as File > New leaves it.
+    bool OpenRecord(const QString& path);
+    // The name File > Save As offers: the path, or for a record without a
+    // file its title cut before the first of space # % ; / \ and followed
+    // by the default extension.
+    QString SaveAsSuggestion() const;
+    // File > Save As once a name is chosen: the record keeps its former
+    // path when the save fails.
+    bool SaveRecordAs(const QString& path);
+    // The first save after a game: the file is the name as typed, in the
+    // current working folder, with no extension.
+    void SaveUnderPlayerName(const QString& name);
+
+    void SetView(RecordView* view) { m_pView = view; }
+    RecordView* GetView() const { return m_pView; }
+
+signals:
+    // A file failure, to be shown in a warning message box.
+    void fileMessage(const QString& text);
+    // A full path for the top of the recent-file list.
+    void recentFileAdded(const QString& path);
+    void titleChanged(const QString& title);
+
+private:
+    QString m_strPathName;
+    QString m_strTitle;
+    bool m_bModified = false;
+    RecordView* m_pView = nullptr;
+};
+
+// The one record, from its first fresh start or file read until it is
+// destroyed.
+extern CTarvelDoc* g_pDoc;

@@ -1,0 +1,39 @@
+#pragma once
+
+// Every text the program shows, character for character. The numbers are
+// the string ids the texts have always had.
+namespace Strings {
+
+inline constexpr char AppTitle[] = "Tarvel";                 // 57344
+inline constexpr char Untitled[] = "Untitled";               // 61443
+
+// Fields of the document string 128.
+inline constexpr char DocFilterName[] = "Tarvel Files (*.tvl)";
+inline constexpr char DocFilterExt[] = ".tvl";
+inline constexpr char AllFilesFilter[] = "All Files (*.*)";
+
+inline constexpr char OpenTitle[] = "Open";
+inline constexpr char SaveAsTitle[] = "Save As";
+
+// File errors; %1 is the file's name as it was given.
+inline constexpr char FileNotFound[] = "%1 was not found.";
+inline constexpr char FileInvalidPath[] = "%1 contains an invalid path.";
+inline constexpr char FileAccessDenied[] = "Access to %1 was denied.";
+inline constexpr char FileSharingViolation[] = "A sharing violation occurred while accessing %1.";
+inline constexpr char FileDiskFull[] = "Disk full while accessing %1.";
+inline constexpr char FileTooManyOpen[] = "Too many files were open while accessing %1.";
+inline constexpr char FileUnknownError[] = "An unknown error occurred while accessing %1.";
+inline constexpr char UnexpectedFormat[] = "Unexpected file format.";
+inline constexpr char FailedToOpen[] = "Failed to open document.";
+inline constexpr char FailedToSave[] = "Failed to save document.";
+
+// Dialog data exchange.
+inline constexpr char MaxChars[] = "Please enter no more than %1 characters.";
+
+// Dialog 133.
+inline constexpr char PlayerNameCaption[] = "Player name";
+inline constexpr char PlayerNamePrompt[] = "Enter the player's name:";
+inline constexpr char Ok[] = "OK";
+inline constexpr char Cancel[] = "Cancel";
+
+}  // namespace Strings

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal dialog from inside its own event loop: once it
+// shows, answer runs with it. The test never waits for a person.
+void AnswerNextModal(std::function<void(QWidget*)> answer);
+
+// Answers the next modal message box with OK and hands back its text,
+// prefixed with "<not a warning> " unless it carries the exclamation icon.
+void AcceptNextMessage(QString* text);

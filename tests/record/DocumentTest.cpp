@@ -1,0 +1,361 @@
+#include "FakeView.h"
+#include "TarvelDoc.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Bytes(const CTarvelDoc& doc)
+{
+    const std::vector<unsigned char> v = doc.Serialize();
+    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
+}
+
+// A record with one game of score 4 in mode 3, saved under name.
+QByteArray SavedRecord(const QString& path, int score = 4)
+{
+    CTarvelDoc doc;
+    doc.OnNewDocument();
+    doc.m_scores[1].push_back(score);
+    [&] { QVERIFY(doc.OnSaveDocument(path)); }();
+    return Read(path);
+}
+
+bool IsFresh(const CTarvelDoc& doc)
+{
+    for (const History& h : doc.m_scores)
+        if (h != History{0})
+            return false;
+    return doc.GetTitle() == QLatin1String("Untitled") && doc.GetPathName().isEmpty() &&
+           doc.m_nCircles == 3 && !doc.IsModified();
+}
+
+// Keeps files from growing past a few bytes while it lives, so that writes
+// fail as they would on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+}  // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_oldCurrent;
+
+    QString At(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldCurrent = QDir::currentPath();
+    }
+
+    void cleanup() { QDir::setCurrent(m_oldCurrent); }
+
+    void newRecordIsUntitled()
+    {
+        CTarvelDoc doc;
+        QSignalSpy titles(&doc, &CTarvelDoc::titleChanged);
+        doc.NewRecord();
+        QVERIFY(IsFresh(doc));
+        QCOMPARE(titles.takeLast().at(0).toString(), QStringLiteral("Untitled"));
+    }
+
+    void openTakesPathTitleAndRecentEntry()
+    {
+        SavedRecord(At("Alice"), 6);
+        FakeView view;
+        CTarvelDoc doc;
+        doc.SetView(&view);
+        doc.NewRecord();
+        doc.m_dPause = 3.0;
+        doc.m_bGridLines = true;
+        QSignalSpy recent(&doc, &CTarvelDoc::recentFileAdded);
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        view.m_calls.clear();
+        QVERIFY(doc.OpenRecord(At("Alice")));
+        QCOMPARE(doc.m_scores[1], History({0, 6}));
+        QCOMPARE(doc.GetPathName(), At("Alice"));
+        QCOMPARE(doc.GetTitle(), QStringLiteral("Alice"));
+        QCOMPARE(doc.m_dPause, 0.3);
+        QCOMPARE(doc.m_bGridLines, true);
+        QCOMPARE(doc.IsModified(), false);
+        QCOMPARE(recent.size(), 1);
+        QCOMPARE(recent.at(0).at(0).toString(), At("Alice"));
+        QCOMPARE(messages.size(), 0);
+        QCOMPARE(view.m_calls, QStringList({"pos 3", "game", "stats"}));
+    }
+
+    void emptyFileOpensWithEmptyHistories()
+    {
+        Write(At("empty"), {});
+        FakeView view;
+        CTarvelDoc doc;
+        doc.SetView(&view);
+        QCOMPARE(g_pDoc, nullptr);
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        QVERIFY(doc.OpenRecord(At("empty")));
+        QCOMPARE(g_pDoc, &doc);
+        QCOMPARE(messages.size(), 0);
+        for (const History& h : doc.m_scores)
+            QVERIFY(h.empty());
+        QCOMPARE(doc.m_nCircles, 3);
+        QCOMPARE(doc.m_nGamesPerColor, 1);
+        QCOMPARE(doc.GamesInMode(), 0);
+        QCOMPARE(doc.MaxScore(), 0);
+        QCOMPARE(doc.GetTitle(), QStringLiteral("empty"));
+        QCOMPARE(doc.GetPathName(), At("empty"));
+        QVERIFY(view.m_calls.isEmpty());
+    }
+
+    void theOpenRecordIsNotReadAgain()
+    {
+        SavedRecord(At("Same"), 2);
+        CTarvelDoc doc;
+        QVERIFY(doc.OpenRecord(At("Same")));
+        doc.m_scores[1].push_back(9);
+        QVERIFY(doc.OpenRecord(At("Same")));
+        QVERIFY(doc.OpenRecord(m_dir.path() + "/./Same"));
+        QVERIFY(QFile::link(At("Same"), At("SameLink")));
+        QVERIFY(doc.OpenRecord(At("SameLink")));
+        QCOMPARE(doc.m_scores[1], History({0, 2, 9}));
+        QCOMPARE(doc.GetPathName(), At("Same"));
+    }
+
+    void namesDifferingInCaseAreTwoPlayers()
+    {
+        SavedRecord(At("Bob"), 7);
+        SavedRecord(At("bob"), 3);
+        CTarvelDoc doc;
+        QVERIFY(doc.OpenRecord(At("Bob")));
+        QVERIFY(doc.OpenRecord(At("bob")));
+        QCOMPARE(doc.m_scores[1], History({0, 3}));
+        QCOMPARE(doc.GetTitle(), QStringLiteral("bob"));
+    }
+
+    void failedReadLeavesAFreshRecord_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray saved = SavedRecord(At("whole"));
+        QTest::newRow("cut after the last marker") << saved.left(332) << "Unexpected file format.";
+        QTest::newRow("cut inside the settings") << saved.left(6) << "Unexpected file format.";
+        QTest::newRow("history index 30")
+            << QByteArray::fromHex("030000000100000001000000670400001e00000068040000")
+            << "Unexpected file format.";
+    }
+
+    void failedReadLeavesAFreshRecord()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        Write(At("bad"), bytes);
+        SavedRecord(At("good"), 5);
+        CTarvelDoc doc;
+        QVERIFY(doc.OpenRecord(At("good")));
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        QVERIFY(!doc.OpenRecord(At("bad")));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), message);
+        QVERIFY(IsFresh(doc));
+        QCOMPARE(g_pDoc, &doc);
+    }
+
+    void fileThatCannotBeOpenedLeavesTheRecord_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "nobody" << "nobody was not found.";
+        QTest::newRow("missing folder") << "nowhere/Bob" << "nowhere/Bob contains an invalid path.";
+        QTest::newRow("a folder") << "folder" << "Access to folder was denied.";
+    }
+
+    void fileThatCannotBeOpenedLeavesTheRecord()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QDir(m_dir.path()).mkdir("folder");
+        SavedRecord(At("kept"), 8);
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        CTarvelDoc doc;
+        QVERIFY(doc.OpenRecord(At("kept")));
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        QVERIFY(!doc.OpenRecord(name));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), message);
+        QCOMPARE(doc.GetPathName(), At("kept"));
+        QCOMPARE(doc.GetTitle(), QStringLiteral("kept"));
+        QCOMPARE(doc.m_scores[1], History({0, 8}));
+    }
+
+    void saveAsSuggestion_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("suggestion");
+        QTest::newRow("new record") << "" << "Untitled" << "Untitled.tvl";
+        QTest::newRow("space") << "" << "Bob Smith" << "Bob.tvl";
+        QTest::newRow("hash") << "" << "a#b" << "a.tvl";
+        QTest::newRow("percent") << "" << "x%y z" << "x.tvl";
+        QTest::newRow("semicolon") << "" << "p;q" << "p.tvl";
+        QTest::newRow("slash") << "" << "d/e" << "d.tvl";
+        QTest::newRow("backslash") << "" << "d\\e" << "d.tvl";
+        QTest::newRow("first character") << "" << " lead" << ".tvl";
+        QTest::newRow("dots kept") << "" << "v1.2" << "v1.2.tvl";
+        QTest::newRow("path wins") << "/home/p/Bob Smith" << "Bob Smith" << "/home/p/Bob Smith";
+    }
+
+    void saveAsSuggestion()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QFETCH(QString, suggestion);
+        CTarvelDoc doc;
+        doc.SetPathName(path);
+        doc.SetTitle(title);
+        QCOMPARE(doc.SaveAsSuggestion(), suggestion);
+    }
+
+    void saveAsTakesTheNewName()
+    {
+        CTarvelDoc doc;
+        doc.NewRecord();
+        doc.m_scores[4].push_back(11);
+        QSignalSpy recent(&doc, &CTarvelDoc::recentFileAdded);
+        QVERIFY(doc.SaveRecordAs(At("Carol.tvl")));
+        QCOMPARE(Read(At("Carol.tvl")), Bytes(doc));
+        QCOMPARE(doc.GetPathName(), At("Carol.tvl"));
+        QCOMPARE(doc.GetTitle(), QStringLiteral("Carol.tvl"));
+        QCOMPARE(recent.size(), 1);
+    }
+
+    void failedSaveAsKeepsTheFormerPath()
+    {
+        SavedRecord(At("former"));
+        CTarvelDoc doc;
+        QVERIFY(doc.OpenRecord(At("former")));
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        QVERIFY(!doc.SaveRecordAs(At("nowhere/Dan")));
+        QCOMPARE(messages.at(0).at(0).toString(), At("nowhere/Dan") + " contains an invalid path.");
+        QCOMPARE(doc.GetPathName(), At("former"));
+        QCOMPARE(doc.GetTitle(), QStringLiteral("former"));
+    }
+
+    void namingAfterAPlayerUsesTheWorkingFolder()
+    {
+        QTemporaryDir work;
+        QVERIFY(QDir::setCurrent(work.path()));
+        Write(work.filePath("Bob"), "someone else's bytes");
+        CTarvelDoc doc;
+        doc.NewRecord();
+        doc.m_scores[1].push_back(4);
+        QSignalSpy recent(&doc, &CTarvelDoc::recentFileAdded);
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        doc.SaveUnderPlayerName("Bob");
+        QCOMPARE(messages.size(), 0);
+        QCOMPARE(Read(work.filePath("Bob")), Bytes(doc));
+        QCOMPARE(Read(work.filePath("Bob")).size(), 344);
+        QCOMPARE(doc.GetPathName(), QDir(work.path()).canonicalPath() + "/Bob");
+        QCOMPARE(doc.GetTitle(), QStringLiteral("Bob"));
+        QCOMPARE(recent.size(), 1);
+        QCOMPARE(recent.at(0).at(0).toString(), doc.GetPathName());
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList{"Bob"});
+    }
+
+    void playerNameKeepsSpacesAndTitle()
+    {
+        QTemporaryDir work;
+        QVERIFY(QDir::setCurrent(work.path()));
+        CTarvelDoc doc;
+        doc.NewRecord();
+        doc.SaveUnderPlayerName("Bob Smith ");
+        QVERIFY(QFile::exists(work.filePath("Bob Smith ")));
+        QCOMPARE(doc.GetTitle(), QStringLiteral("Bob Smith "));
+    }
+
+    void emptyPlayerNameLeavesNoPath()
+    {
+        QTemporaryDir work;
+        QVERIFY(QDir::setCurrent(work.path()));
+        CTarvelDoc doc;
+        doc.NewRecord();
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        doc.SaveUnderPlayerName("");
+        QVERIFY(doc.GetPathName().isEmpty());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral(" contains an invalid path."));
+        QVERIFY(QDir(work.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        const QByteArray old = SavedRecord(At("Eve"), 3);
+        CTarvelDoc doc;
+        QVERIFY(doc.OpenRecord(At("Eve")));
+        for (int i = 0; i < 100; ++i)
+            doc.m_scores[1].push_back(i);
+        doc.SetModifiedFlag(true);
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        bool saved = true;
+        {
+            const FileSizeLimit limit(200);
+            saved = doc.OnSaveDocument(At("Eve"));
+        }
+        QVERIFY(!saved);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Disk full while accessing %1.").arg(At("Eve")));
+        QCOMPARE(Read(At("Eve")), old);
+        QCOMPARE(doc.IsModified(), true);
+        QCOMPARE(doc.m_scores[1].size(), std::size_t(102));
+        const QStringList left = QDir(m_dir.path()).entryList({"Eve*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList{"Eve"});
+    }
+
+    void savingOverAFolderIsRefused()
+    {
+        QDir(m_dir.path()).mkdir("folder2");
+        CTarvelDoc doc;
+        doc.NewRecord();
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        QVERIFY(!doc.OnSaveDocument(At("folder2")));
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Access to %1 was denied.").arg(At("folder2")));
+    }
+};
+
+TARVEL_REGISTER_TEST(DocumentTest);
+#include "DocumentTest.moc"

@@ -1,0 +1,204 @@
+#include "PlayerFile.h"
+#include "TarvelDoc.h"
+#include "TestRegistry.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+// Ints as the file stores them: 4 bytes each, little-endian.
+QByteArray Ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        const auto u = static_cast<quint32>(v);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(static_cast<char>((u >> shift) & 0xFF));
+    }
+    return bytes;
+}
+
+std::span<const unsigned char> Span(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const unsigned char*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArray Bytes(const std::vector<unsigned char>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
+}
+
+// A record after one game in mode 3 that scored 4, byte for byte.
+QByteArray ExampleFile()
+{
+    QByteArray file = QByteArray::fromHex(
+        "03000000" "01000000" "01000000"
+        "67040000" "00000000" "00000000"
+        "67040000" "01000000" "00000000" "04000000"
+        "67040000" "02000000" "00000000");
+    for (int i = 3; i <= 25; ++i)
+        file += Ints({1127, i, 0});
+    file += QByteArray::fromHex("67040000" "1A000000" "00000000" "68040000");
+    return file;
+}
+
+using Histories = std::array<History, kHistoryCount>;
+
+}  // namespace
+
+class PlayerFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheExampleRecord()
+    {
+        CTarvelDoc doc;
+        doc.OnNewDocument();
+        doc.m_scores[1].push_back(4);
+        const QByteArray bytes = Bytes(doc.Serialize());
+        QCOMPARE(bytes.size(), 344);
+        QCOMPARE(bytes.toHex(), ExampleFile().toHex());
+    }
+
+    void readsTheExampleRecord()
+    {
+        CTarvelDoc doc;
+        doc.m_dPause = 4.0;
+        QVERIFY(doc.Serialize(Span(ExampleFile())));
+        QCOMPARE(doc.m_nCircles, 3);
+        QCOMPARE(doc.m_bShowLength, true);
+        QCOMPARE(doc.m_nGamesPerColor, 1);
+        for (int i = 0; i < kHistoryCount; ++i)
+            QCOMPARE(doc.m_scores[i], i == 1 ? History({0, 4}) : History{0});
+    }
+
+    void largeRandomRecordRoundTrips()
+    {
+        std::mt19937 random(1234);
+        CTarvelDoc written;
+        written.m_nCircles = 17;
+        written.m_bShowLength = false;
+        written.m_nGamesPerColor = 42;
+        for (History& h : written.m_scores) {
+            h.resize(random() % 5000);
+            for (int& score : h)
+                score = static_cast<int>(random() % 1127);
+        }
+        written.m_scores[8].clear();
+
+        CTarvelDoc read;
+        read.m_dPause = 1.5;
+        read.m_bCurrentMode = true;
+        read.ResetRecord();
+        QVERIFY(read.Serialize(Span(Bytes(written.Serialize()))));
+        QCOMPARE(read.m_nCircles, 17);
+        QCOMPARE(read.m_bShowLength, false);
+        QCOMPARE(read.m_nGamesPerColor, 42);
+        QVERIFY(read.m_scores == written.m_scores);
+        QCOMPARE(read.m_dPause, 0.3);
+        QCOMPARE(read.m_bCurrentMode, false);
+    }
+
+    void readerVariants_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<History>("history");
+        QTest::addColumn<int>("total");
+
+        QTest::newRow("blocks out of order, one twice")
+            << Ints({3, 1, 1, 1127, 5, 7, 8, 1127, 2, 9, 1127, 5, 10, 1128}) << 5 << History{7, 8, 10} << 4;
+        QTest::newRow("settings and end marker only") << Ints({3, 1, 1, 1128}) << 0 << History{} << 0;
+        QTest::newRow("empty block") << Ints({3, 1, 1, 1127, 4, 1127, 6, 1, 1128}) << 4 << History{} << 1;
+        QTest::newRow("bytes after the end ignored")
+            << Ints({3, 1, 1, 1127, 0, 5, 1128, 99, 1127}) + QByteArray("xy") << 0 << History{5} << 1;
+        QTest::newRow("negative and large scores kept")
+            << Ints({3, 1, 1, 1127, 26, -4, 1126, 1129, 2147483647, 1128}) << 26
+            << History{-4, 1126, 1129, 2147483647} << 4;
+    }
+
+    void readerVariants()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, index);
+        QFETCH(History, history);
+        QFETCH(int, total);
+        const auto contents = PlayerFile::Read(Span(file));
+        QVERIFY(contents);
+        QCOMPARE(contents->scores[index], history);
+        int count = 0;
+        for (const History& h : contents->scores)
+            count += static_cast<int>(h.size());
+        QCOMPARE(count, total);
+    }
+
+    void settingsAreBroughtIntoRange_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("circles");
+        QTest::addColumn<int>("showLength");
+        QTest::addColumn<int>("gamesPerColor");
+        QTest::newRow("in range") << Ints({27, 0, 50, 1128}) << 27 << 0 << 50;
+        QTest::newRow("lowest") << Ints({2, 1, 1, 1128}) << 2 << 1 << 1;
+        QTest::newRow("too small") << Ints({1, 0, 0, 1128}) << 2 << 0 << 1;
+        QTest::newRow("too large") << Ints({28, 7, 51, 1128}) << 27 << 1 << 50;
+        QTest::newRow("negative") << Ints({-5, -1, -9, 1128}) << 2 << 1 << 1;
+        QTest::newRow("extremes") << Ints({INT32_MAX, INT32_MIN, INT32_MIN, 1128}) << 27 << 1 << 1;
+    }
+
+    void settingsAreBroughtIntoRange()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, circles);
+        QFETCH(int, showLength);
+        QFETCH(int, gamesPerColor);
+        CTarvelDoc doc;
+        QVERIFY(doc.Serialize(Span(file)));
+        QCOMPARE(doc.m_nCircles, circles);
+        QCOMPARE(doc.m_bShowLength, showLength != 0);
+        QCOMPARE(doc.m_nGamesPerColor, gamesPerColor);
+    }
+
+    void unreadableFilesTakeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("score before the first marker") << Ints({3, 1, 1, 5, 1127, 0, 1128});
+        QTest::newRow("index 27") << Ints({3, 1, 1, 1127, 27, 5, 1128});
+        QTest::newRow("index -1") << Ints({3, 1, 1, 1127, -1, 1128});
+        QTest::newRow("index 1127") << Ints({3, 1, 1, 1127, 1127, 1128});
+        QTest::newRow("no end marker") << Ints({3, 1, 1, 1127, 0, 5});
+        QTest::newRow("end marker as index") << Ints({3, 1, 1, 1127, 1128});
+        QTest::newRow("one setting") << Ints({3});
+        QTest::newRow("three bytes") << QByteArray("\x03\x00\x00", 3);
+        QTest::newRow("cut after the last marker") << ExampleFile().left(332);
+    }
+
+    void unreadableFilesTakeNothing()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY(!PlayerFile::Read(Span(file)));
+        CTarvelDoc doc;
+        doc.OnNewDocument();
+        doc.m_nCircles = 5;
+        QVERIFY(!doc.Serialize(Span(file)));
+        QCOMPARE(doc.m_nCircles, 5);
+        for (const History& h : doc.m_scores)
+            QCOMPARE(h, History{0});
+    }
+
+    // Inside the settings, right after a marker, inside a value, just
+    // before the end marker: wherever the file ends early.
+    void everyShorterCutOfTheExampleFails()
+    {
+        const QByteArray example = ExampleFile();
+        for (int cut = 0; cut < example.size(); ++cut)
+            QVERIFY2(!PlayerFile::Read(Span(example.left(cut))), qPrintable(QString::number(cut)));
+    }
+};
+
+TARVEL_REGISTER_TEST(PlayerFileTest);
+#include "PlayerFileTest.moc"

@@ -1,0 +1,109 @@
+#include "ModalAnswer.h"
+#include "PlayerNameDlg.h"
+#include "TestRegistry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QLineEdit* NameEdit(QWidget* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("name"));
+}
+
+QPushButton* Button(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+}  // namespace
+
+class PlayerNameDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void looksAsLaidOut()
+    {
+        CPlayerNameDlg dlg;
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Player name"));
+        QVERIFY(NameEdit(&dlg));
+        QVERIFY(NameEdit(&dlg)->text().isEmpty());
+        QPushButton* ok = Button(&dlg, "OK");
+        QPushButton* cancel = Button(&dlg, "Cancel");
+        QVERIFY(ok && cancel);
+        QVERIFY(ok->isDefault());
+        QVERIFY(ok->geometry().bottom() < cancel->geometry().top());
+        QVERIFY(NameEdit(&dlg)->geometry().right() < ok->geometry().left());
+    }
+
+    void typedNameIsTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Bob" << "Bob";
+        QTest::newRow("spaces kept") << " Bob Smith " << " Bob Smith ";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("twenty") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrst";
+        QTest::newRow("longer typing stops at twenty") << "abcdefghijklmnopqrstuvwxy" << "abcdefghijklmnopqrst";
+    }
+
+    void typedNameIsTaken()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        CPlayerNameDlg dlg;
+        bool startsInTheEdit = false;
+        AnswerNextModal([&](QWidget* modal) {
+            QLineEdit* edit = NameEdit(modal);
+            startsInTheEdit = modal->focusWidget() == edit;
+            QTest::keyClicks(edit, typed);
+            QTest::mouseClick(Button(modal, "OK"), Qt::LeftButton);
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QCOMPARE(dlg.m_strName, name);
+        QVERIFY(startsInTheEdit);
+    }
+
+    void cancelTakesNothing()
+    {
+        CPlayerNameDlg dlg;
+        AnswerNextModal([](QWidget* modal) {
+            QTest::keyClicks(NameEdit(modal), "Bob");
+            QTest::mouseClick(Button(modal, "Cancel"), Qt::LeftButton);
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QVERIFY(dlg.m_strName.isEmpty());
+    }
+
+    void tooLongANameIsRefused()
+    {
+        CPlayerNameDlg dlg;
+        QString message;
+        bool stayedOpen = false;
+        QString selected;
+        AnswerNextModal([&](QWidget* modal) {
+            // Only a text set past the edit's limit can be too long.
+            QLineEdit* edit = NameEdit(modal);
+            edit->setMaxLength(30);
+            edit->setText("abcdefghijklmnopqrstu");
+            AcceptNextMessage(&message);
+            QTest::mouseClick(Button(modal, "OK"), Qt::LeftButton);
+            stayedOpen = modal->isVisible();
+            selected = edit->selectedText();
+            QTest::mouseClick(Button(modal, "Cancel"), Qt::LeftButton);
+        });
+        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        QCOMPARE(message, QStringLiteral("Please enter no more than 20 characters."));
+        QVERIFY(stayedOpen);
+        QCOMPARE(selected, QStringLiteral("abcdefghijklmnopqrstu"));
+        QVERIFY(dlg.m_strName.isEmpty());
+    }
+};
+
+TARVEL_REGISTER_TEST(PlayerNameDlgTest);
+#include "PlayerNameDlgTest.moc"
