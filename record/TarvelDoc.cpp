@@ -16,6 +16,11 @@
 
 CTarvelDoc* g_pDoc = nullptr;
 
+int PlaybackInterval(double pause)
+{
+    return static_cast<int>(pause * 1000.0);
+}
+
 int ModeScrollPosition(int mode)
 {
     return static_cast<int>((mode - 2) * (1.0 / 27) * 100.0);

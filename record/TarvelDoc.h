@@ -17,6 +17,10 @@ inline constexpr int kMinCircles = 2;
 inline constexpr int kMaxCircles = 27;
 inline constexpr int kSequenceLength = 200;
 
+// The playback timer's period in milliseconds for a pause in seconds,
+// truncated: 2.01 s gives 2009 ms.
+int PlaybackInterval(double pause);
+
 // Where the mode scroll bar (range 0 to 100) stands for a mode.
 int ModeScrollPosition(int mode);
 
@@ -83,6 +87,12 @@ public:
     // The first save after a game: the file is the name as typed, in the
     // current working folder, with no extension.
     void SaveUnderPlayerName(const QString& name);
+
+    // The game's commands, which drive the game window.
+    void OnGameNew();
+    void OnGameAbort();
+    void EndGame();
+    void RecordResult();
 
     void SetView(RecordView* view) { m_pView = view; }
     RecordView* GetView() const { return m_pView; }

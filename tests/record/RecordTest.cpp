@@ -111,6 +111,23 @@ private slots:
         QCOMPARE(ModeScrollPosition(mode), position);
     }
 
+    void playbackInterval_data()
+    {
+        QTest::addColumn<double>("pause");
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("default") << 0.3 << 300;
+        QTest::newRow("2.01 truncates") << 2.01 << 2009;
+        QTest::newRow("shortest") << 0.01 << 10;
+        QTest::newRow("longest") << 10.0 << 10000;
+    }
+
+    void playbackInterval()
+    {
+        QFETCH(double, pause);
+        QFETCH(int, milliseconds);
+        QCOMPARE(PlaybackInterval(pause), milliseconds);
+    }
+
     void syncSkipsTheScrollBarUntilChildrenExist()
     {
         FakeView view;

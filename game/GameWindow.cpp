@@ -1,0 +1,200 @@
+#include "GameWindow.h"
+
+#include "DC.h"
+#include "ScrollCodes.h"
+#include "TarvelDoc.h"
+#include "TarvelViewBase.h"
+
+#include <algorithm>
+
+namespace {
+
+const QColor kBlue(0, 0, 200);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(200, 0, 0);
+
+}  // namespace
+
+GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, parent)
+{
+    setWindowTitle(QStringLiteral("Game window"));
+}
+
+void GameWindow::ComputeLayout()
+{
+    const Rect& game = TheView()->m_rcGame;
+    const RingLayout layout = ComputeRingLayout(game.Width(), game.Height(), g_pDoc->m_nCircles);
+    m_ptCentre = layout.centre;
+    m_nRadius = layout.radius;
+    m_rcRing = layout.ring;
+    m_ptCircle = layout.circles;
+}
+
+int GameWindow::HitTest(int x, int y) const
+{
+    for (int i = 0; i < g_pDoc->m_nCircles; ++i)
+        if (InCircle(m_ptCircle[i], m_nRadius, x, y))
+            return i;
+    return -1;
+}
+
+void GameWindow::OnPaint()
+{
+    CTarvelViewBase* view = TheView();
+    CTarvelDoc* doc = g_pDoc;
+    if (!view || !doc)
+        return;
+    DC dc(Picture());
+    dc.SetPen(2, Qt::black);
+    dc.SetFont(view->m_fontLarge);
+
+    if (doc->m_bInGame && doc->m_bShowLength) {
+        const int count = m_bPlayback ? m_nShown : m_nEntered;
+        dc.TextOut(50, m_ptCentre.y() - 13,
+                   QString::asprintf("%d / %d      ", count, doc->m_nTurnLength));
+    }
+
+    if (!doc->m_bInGame || view->m_bLayoutChanged) {
+        view->m_bLayoutChanged = false;
+        m_nHighlight = kNoHighlight;
+        ComputeLayout();
+        dc.FillSolidRect(view->m_rcGame, view->m_crBackground);
+        dc.Ellipse(m_rcRing);
+    }
+
+    if (m_bFlashRing) {
+        const QColor old = dc.SetBrush(kBlue);
+        dc.Ellipse(m_rcRing);
+        dc.SetBrush(old);
+    } else if (m_bClearRing) {
+        dc.Ellipse(m_rcRing);
+    }
+
+    for (int i = 0; i < doc->m_nCircles; ++i) {
+        const QPoint c = m_ptCircle[i];
+        const Rect circle{c.x() - m_nRadius, c.y() - m_nRadius, c.x() + m_nRadius, c.y() + m_nRadius};
+        QColor fill = Qt::white;
+        if (!doc->m_bInGame || m_bDrawUnlit) {
+            fill = Qt::white;
+        } else if (m_bShowMistake) {
+            if (i == m_nWrongCircle)
+                fill = kRed;
+            else if (i == m_nRightCircle)
+                fill = kGreen;
+            else
+                continue;
+        } else if (i == m_nHighlight) {
+            fill = kGreen;
+        }
+        const QColor old = dc.SetBrush(fill);
+        dc.Ellipse(circle);
+        dc.SetBrush(old);
+    }
+}
+
+void GameWindow::PlainRepaint()
+{
+    m_bDrawUnlit = true;
+    g_pDoc->RedrawGameWindow();
+    m_bDrawUnlit = false;
+}
+
+void GameWindow::OnTimer(int)
+{
+    CTarvelDoc* doc = g_pDoc;
+    if (!m_bPlayback)
+        return;
+    if (m_bLit) {
+        m_bLit = false;
+        if (m_bFlashRing) {
+            m_bFlashRing = false;
+            m_bClearRing = true;
+        } else if (m_bClearRing) {
+            m_bClearRing = false;
+        }
+        PlainRepaint();
+    } else if (m_bFlashRing) {
+        PlainRepaint();
+        m_bLit = true;
+    } else if (m_bClearRing || m_nShown < doc->m_nTurnLength) {
+        m_nHighlight = doc->m_nSequence[m_nShown];
+        ++m_nShown;
+        doc->RedrawGameWindow();
+        m_bLit = true;
+    } else {
+        m_bPlayback = false;
+        m_nEntered = 0;
+    }
+}
+
+void GameWindow::OnLButtonDown(QPoint point)
+{
+    CTarvelViewBase* view = TheView();
+    CTarvelDoc* doc = g_pDoc;
+    if (view->m_bHelpMode) {
+        view->LeaveHelpMode();
+        return;
+    }
+    if (m_bPlayback || !doc->m_bInGame)
+        return;
+    const int i = HitTest(point.x(), point.y());
+    if (i < 0)
+        return;
+    const int expected = doc->m_nSequence[m_nEntered];
+    if (InCircle(m_ptCircle[expected], m_nRadius, point.x(), point.y())) {
+        m_nHighlight = expected;
+        doc->RedrawGameWindow();
+        ++m_nEntered;
+        // The whole sequence repeated: there is no member left to ask for,
+        // so the game ends here, scoring as a completed turn would.
+        if (m_nEntered == kSequenceLength) {
+            doc->m_nTurnLength = kSequenceLength + 1;
+            doc->EndGame();
+        }
+    } else {
+        m_bShowMistake = true;
+        m_nWrongCircle = i;
+        m_nRightCircle = expected;
+        doc->RedrawGameWindow();
+        doc->EndGame();
+    }
+}
+
+void GameWindow::OnLButtonUp(QPoint)
+{
+    CTarvelDoc* doc = g_pDoc;
+    if (m_bPlayback || !doc->m_bInGame)
+        return;
+    PlainRepaint();
+    if (m_nEntered >= doc->m_nTurnLength) {
+        ++doc->m_nTurnLength;
+        m_nShown = 0;
+        m_bPlayback = true;
+        m_bFlashRing = true;
+    }
+}
+
+void GameWindow::OnVScroll(int code, int pos)
+{
+    CTarvelViewBase* view = TheView();
+    CTarvelDoc* doc = g_pDoc;
+    if (!view->m_bChildrenCreated || doc->m_bInGame)
+        return;
+    int circles = doc->m_nCircles;
+    switch (code) {
+    case SB_LINEUP:
+    case SB_PAGEUP: --circles; break;
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN: ++circles; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: circles = 2 + static_cast<int>(0.27 * pos); break;
+    case SB_TOP: circles = kMinCircles; break;
+    case SB_BOTTOM: circles = kMaxCircles; break;
+    default: break;
+    }
+    doc->m_nCircles = std::clamp(circles, kMinCircles, kMaxCircles);
+    SetScrollPos(pos != 0 ? pos : ModeScrollPosition(doc->m_nCircles));
+    doc->RedrawGameWindow();
+    if (doc->m_bCurrentMode)
+        doc->RedrawStatsWindow();
+}

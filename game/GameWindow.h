@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ChildWindow.h"
+#include "Rect.h"
+#include "RingLayout.h"
+
+#include <QPoint>
+
+#include <array>
+
+// The ring of circles: shows the sequence on the playback timer, judges the
+// player's presses and picks the mode with its vertical scroll bar.
+class GameWindow : public ChildWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kTimerId = 1;
+    static constexpr int kNoHighlight = 28;  // no circle has this index
+
+    explicit GameWindow(QWidget* parent);
+
+    bool m_bPlayback = false;    // the sequence is being shown
+    bool m_bLit = false;         // the next tick turns off what the last one lit
+    bool m_bDrawUnlit = true;    // for one repaint: every small circle plain
+    bool m_bFlashRing = false;   // the large circle blue: every turn starts so
+    bool m_bClearRing = false;   // the large circle white again after the flash
+    bool m_bShowMistake = false; // the wrong circle red, the expected one green
+    int m_nShown = 0;
+    int m_nEntered = 0;
+    int m_nHighlight = kNoHighlight;
+    QPoint m_ptCentre;
+    int m_nRadius = 0;
+    int m_nWrongCircle = 0;
+    int m_nRightCircle = 0;
+    Rect m_rcRing;
+    Rect m_rcText;
+    std::array<QPoint, kMaxRingCircles> m_ptCircle{};
+
+    void ComputeLayout();
+    int HitTest(int x, int y) const;
+
+    void OnPaint() override;
+    void OnTimer(int id) override;
+    void OnLButtonDown(QPoint point) override;
+    void OnLButtonUp(QPoint point) override;
+    void OnVScroll(int code, int pos) override;
+
+private:
+    // Every small circle plain, whatever the state says.
+    void PlainRepaint();
+};

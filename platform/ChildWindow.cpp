@@ -1,0 +1,172 @@
+#include "ChildWindow.h"
+
+#include "ScrollCodes.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+class ChildWindow::ClientArea : public QWidget {
+public:
+    explicit ClientArea(ChildWindow* window) : QWidget(window), m_pWindow(window)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).drawImage(0, 0, m_pWindow->m_picture);
+    }
+    void resizeEvent(QResizeEvent*) override { m_pWindow->Resized(size()); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pWindow->OnLButtonDown(event->position().toPoint());
+    }
+    // The second press of a double-click is not a press of its own.
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    // Qt hands a release to the widget that got the press even outside it;
+    // only one over the client area counts.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const QPoint point = event->position().toPoint();
+        if (event->button() == Qt::LeftButton && rect().contains(point))
+            m_pWindow->OnLButtonUp(point);
+    }
+
+private:
+    ChildWindow* m_pWindow;
+};
+
+ChildWindow::ChildWindow(ScrollBar bar, QWidget* parent)
+    : QFrame(parent), m_pClient(new ClientArea(this))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    QBoxLayout* layout = new QBoxLayout(bar == ScrollBar::Horizontal ? QBoxLayout::TopToBottom
+                                                                       : QBoxLayout::LeftToRight,
+                                        this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pClient, 1);
+    if (bar != ScrollBar::None) {
+        m_bVertical = bar == ScrollBar::Vertical;
+        m_pScrollBar = new QScrollBar(m_bVertical ? Qt::Vertical : Qt::Horizontal, this);
+        m_pScrollBar->setRange(0, 100);
+        m_pScrollBar->setSingleStep(1);
+        m_pScrollBar->setPageStep(10);
+        m_pScrollBar->setFocusPolicy(Qt::NoFocus);
+        m_pScrollBar->installEventFilter(this);
+        connect(m_pScrollBar, &QScrollBar::actionTriggered, this, &ChildWindow::ScrollAction);
+        connect(m_pScrollBar, &QScrollBar::sliderPressed, this, [this] { m_bDragging = true; });
+        connect(m_pScrollBar, &QScrollBar::sliderReleased, this, &ChildWindow::DragEnded);
+        layout->addWidget(m_pScrollBar);
+    }
+}
+
+QWidget* ChildWindow::Client() const
+{
+    return m_pClient;
+}
+
+void ChildWindow::RedrawWindow(bool erase)
+{
+    if (erase)
+        m_picture.fill(Qt::white);
+    OnPaint();
+    m_pClient->update();
+}
+
+void ChildWindow::Resized(QSize size)
+{
+    m_picture = QImage(size, QImage::Format_RGB32);
+    m_picture.fill(Qt::white);
+    OnPaint();
+    m_pClient->update();
+}
+
+void ChildWindow::SetScrollPos(int pos)
+{
+    m_nScrollPos = pos;
+    if (m_pScrollBar && !m_bDragging)
+        m_pScrollBar->setValue(pos);
+}
+
+// Qt moves the thumb itself; here the program decides: each action becomes
+// a scroll code, and the thumb then goes where the handler put it. While
+// dragging, the thumb follows the mouse.
+void ChildWindow::ScrollAction(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: Scroll(SB_LINEUP, 0); break;
+    case QAbstractSlider::SliderSingleStepAdd: Scroll(SB_LINEDOWN, 0); break;
+    case QAbstractSlider::SliderPageStepSub: Scroll(SB_PAGEUP, 0); break;
+    case QAbstractSlider::SliderPageStepAdd: Scroll(SB_PAGEDOWN, 0); break;
+    case QAbstractSlider::SliderToMinimum: Scroll(SB_TOP, 0); break;
+    case QAbstractSlider::SliderToMaximum: Scroll(SB_BOTTOM, 0); break;
+    case QAbstractSlider::SliderMove: Scroll(SB_THUMBTRACK, m_pScrollBar->sliderPosition()); return;
+    default: return;
+    }
+    m_pScrollBar->setSliderPosition(m_nScrollPos);
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on an arrow or in the trough ends with the release; a drag
+    // ends in DragEnded, once Qt has let go of the thumb.
+    if (watched == m_pScrollBar && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !m_bDragging)
+        Scroll(SB_ENDSCROLL, 0);
+    return QFrame::eventFilter(watched, event);
+}
+
+void ChildWindow::DragEnded()
+{
+    m_bDragging = false;
+    Scroll(SB_THUMBPOSITION, m_pScrollBar->sliderPosition());
+    Scroll(SB_ENDSCROLL, 0);
+    m_pScrollBar->setValue(m_nScrollPos);
+}
+
+void ChildWindow::Scroll(int code, int pos)
+{
+    if (m_bVertical)
+        OnVScroll(code, pos);
+    else
+        OnHScroll(code, pos);
+}
+
+int ChildWindow::SetTimer(int id, int milliseconds)
+{
+    KillTimer(id);
+    m_timers[id] = startTimer(milliseconds, Qt::PreciseTimer);
+    return id;
+}
+
+void ChildWindow::KillTimer(int id)
+{
+    const auto it = m_timers.find(id);
+    if (it == m_timers.end())
+        return;
+    killTimer(it->second);
+    m_timers.erase(it);
+}
+
+void ChildWindow::timerEvent(QTimerEvent* event)
+{
+    for (const auto& [id, qtId] : m_timers) {
+        if (qtId == event->timerId()) {
+            OnTimer(id);
+            return;
+        }
+    }
+    QFrame::timerEvent(event);
+}
+
+void ChildWindow::moveEvent(QMoveEvent* event)
+{
+    QFrame::moveEvent(event);
+    OnMove();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+#include <map>
+
+class QScrollBar;
+
+// A child window with a thin border and a sunken client edge, and, if asked
+// for, a standard scroll bar with the range 0 to 100. Its size is its outer
+// rectangle; client coordinates start inside the frame.
+//
+// The window keeps its picture: OnPaint draws into a persistent image of the
+// client area, over what earlier paints left there. A redraw the program asks
+// for paints before it returns; a repaint the system asks for shows the kept
+// image; a new size starts a new, white image and paints it.
+class ChildWindow : public QFrame {
+    Q_OBJECT
+
+public:
+    enum class ScrollBar { None, Vertical, Horizontal };
+
+    ChildWindow(ScrollBar bar, QWidget* parent);
+
+    // Paints now; with erase the picture is cleared to white first.
+    void RedrawWindow(bool erase);
+    // The image OnPaint draws into.
+    QImage& Picture() { return m_picture; }
+    QWidget* Client() const;
+
+    void SetScrollPos(int pos);
+    int GetScrollPos() const { return m_nScrollPos; }
+    QScrollBar* ScrollBarWidget() const { return m_pScrollBar; }
+
+    // A timer with the same id replaces the running one; ticks arrive in
+    // OnTimer. Killing a timer that does not run does nothing.
+    int SetTimer(int id, int milliseconds);
+    void KillTimer(int id);
+    bool HasTimer(int id) const { return m_timers.count(id) != 0; }
+
+protected:
+    virtual void OnPaint() {}
+    virtual void OnTimer(int /*id*/) {}
+    virtual void OnLButtonDown(QPoint /*point*/) {}
+    virtual void OnLButtonUp(QPoint /*point*/) {}
+    virtual void OnVScroll(int /*code*/, int /*pos*/) {}
+    virtual void OnHScroll(int /*code*/, int /*pos*/) {}
+    virtual void OnMove() {}
+
+    void timerEvent(QTimerEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class ClientArea;
+
+    void Resized(QSize size);
+    void Scroll(int code, int pos);
+    void ScrollAction(int action);
+    void DragEnded();
+
+    ClientArea* m_pClient;
+    QScrollBar* m_pScrollBar = nullptr;
+    bool m_bVertical = false;
+    bool m_bDragging = false;
+    int m_nScrollPos = 0;
+    QImage m_picture;
+    std::map<int, int> m_timers;  // our id to Qt's
+};

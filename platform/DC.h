@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Rect.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+
+// A drawing context over QPainter that draws the way the game's pictures
+// are specified: no antialiasing, a solid pen of whole pixels, a solid
+// fill brush (white until another is chosen), black text on an opaque white
+// background.
+class DC {
+public:
+    explicit DC(QPaintDevice& device);
+
+    void SetPen(int width, QColor colour);
+    // The brush in use; SetBrush hands back the one it replaces.
+    QColor SetBrush(QColor colour);
+    void SetFont(const QFont& font);
+
+    // The ellipse inscribed in the rectangle, outlined with the pen and
+    // filled with the brush.
+    void Ellipse(const Rect& r);
+    void FillSolidRect(const Rect& r, QColor colour);
+    // Text whose cell's top-left corner is at (x, y).
+    void TextOut(int x, int y, const QString& text);
+
+private:
+    QPainter m_painter;
+    QColor m_brush = Qt::white;
+};

@@ -1,0 +1,55 @@
+// The record's game commands: they start and stop the game window's showing
+// and record the score.
+#include "GameWindow.h"
+#include "PlayerNameDlg.h"
+#include "TarvelDoc.h"
+#include "TarvelViewBase.h"
+
+#include <ctime>
+#include <random>
+
+void CTarvelDoc::OnGameNew()
+{
+    CTarvelViewBase* view = TheView();
+    if (view->m_bHelpMode)
+        view->LeaveHelpMode();
+    if (!view->m_bShowGame)
+        return;
+    m_bInGame = true;
+    // Seeded with the time in seconds, like every game before it.
+    std::minstd_rand generator(static_cast<unsigned>(std::time(nullptr)));
+    for (int& member : m_nSequence)
+        member = static_cast<int>(generator() % static_cast<unsigned>(m_nCircles));
+    m_nTurnLength = 1;
+    GameWindow* game = view->m_pGameWnd;
+    game->m_bPlayback = true;
+    game->m_bFlashRing = true;
+    game->m_bShowMistake = false;
+    game->m_nShown = 0;
+    m_nTimerId = game->SetTimer(GameWindow::kTimerId, PlaybackInterval(m_dPause));
+}
+
+void CTarvelDoc::OnGameAbort()
+{
+    TheView()->m_pGameWnd->KillTimer(m_nTimerId);
+    m_bInGame = false;
+}
+
+void CTarvelDoc::EndGame()
+{
+    OnGameAbort();
+    RecordResult();
+}
+
+void CTarvelDoc::RecordResult()
+{
+    m_scores[m_nCircles - 2].push_back(m_nTurnLength - 1);
+    RedrawStatsWindow();
+    if (!GetPathName().isEmpty()) {
+        OnSaveDocument(GetPathName());
+        return;
+    }
+    CPlayerNameDlg dlg;
+    if (dlg.exec() == QDialog::Accepted)
+        SaveUnderPlayerName(dlg.m_strName);
+}

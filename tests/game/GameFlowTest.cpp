@@ -1,0 +1,496 @@
+#include "ModalAnswer.h"
+#include "ScrollCodes.h"
+#include "StandInView.h"
+#include "TarvelDoc.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray Bytes(const CTarvelDoc& doc)
+{
+    const std::vector<unsigned char> v = doc.Serialize();
+    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The int at a byte offset of a player file.
+qint32 IntAt(const QByteArray& bytes, int offset)
+{
+    qint32 v = 0;
+    for (int k = 3; k >= 0; --k)
+        v = (v << 8) | static_cast<unsigned char>(bytes.at(offset + k));
+    return v;
+}
+
+}  // namespace
+
+class GameFlowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StandInView> m_view;
+    std::unique_ptr<CTarvelDoc> m_doc;
+    QString m_oldCurrent;
+
+    GameWindow* Game() const { return m_view->m_pGameWnd; }
+    CTarvelDoc& Doc() const { return *m_doc; }
+
+    void Tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            Game()->OnTimer(GameWindow::kTimerId);
+    }
+
+    // Ticks until the showing ends; how many it took.
+    int ShowTurn()
+    {
+        int ticks = 0;
+        while (Game()->m_bPlayback && ticks < 1000) {
+            Tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    QPoint CentreOf(int circle) const { return Game()->m_ptCircle[circle]; }
+    void Press(QPoint p) { QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, p); }
+    void Release(QPoint p) { QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, p); }
+    void Click(int circle)
+    {
+        Press(CentreOf(circle));
+        Release(CentreOf(circle));
+    }
+    int Member(int index) const { return Doc().m_nSequence[index]; }
+    int OtherThan(int circle) const { return (circle + 1) % Doc().m_nCircles; }
+
+    // Plays turns 1 to turns in full, ending with the showing of the next.
+    void PlayTurns(int turns)
+    {
+        for (int t = 0; t < turns; ++t) {
+            ShowTurn();
+            for (int i = 0; i < Doc().m_nTurnLength; ++i)
+                Click(Member(i));
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_oldCurrent = QDir::currentPath();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        m_view = std::make_unique<StandInView>();
+        m_doc = std::make_unique<CTarvelDoc>();
+        m_doc->SetView(m_view.get());
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_doc->NewRecord();
+    }
+
+    void cleanup()
+    {
+        m_doc.reset();
+        m_view.reset();
+        QDir::setCurrent(m_oldCurrent);
+        m_dir.reset();
+    }
+
+    void newGameStartsTheTimerAndWaits()
+    {
+        Doc().m_dPause = 2.01;
+        Doc().OnGameNew();
+        QVERIFY(Doc().m_bInGame);
+        QCOMPARE(Doc().m_nTurnLength, 1);
+        QCOMPARE(Doc().m_nTimerId, 1);
+        QVERIFY(Game()->HasTimer(1));
+        QVERIFY(Game()->m_bPlayback && Game()->m_bFlashRing && !Game()->m_bShowMistake);
+        QCOMPARE(Game()->m_nShown, 0);
+        for (int member : Doc().m_nSequence)
+            QVERIFY(member >= 0 && member < 3);
+    }
+
+    void theTicksOfTheFirstTurn()
+    {
+        Doc().OnGameNew();
+        Tick();  // flash
+        QVERIFY(Game()->m_bLit && Game()->m_bFlashRing);
+        Tick();  // flash off
+        QVERIFY(!Game()->m_bLit && !Game()->m_bFlashRing && Game()->m_bClearRing);
+        Click(Member(0));  // ignored while showing
+        QCOMPARE(Game()->m_nEntered, 0);
+        Tick();  // first member, still with the ring flag
+        QCOMPARE(Game()->m_nHighlight, Member(0));
+        QCOMPARE(Game()->m_nShown, 1);
+        QVERIFY(Game()->m_bLit && Game()->m_bClearRing);
+        Tick();  // member off
+        QVERIFY(!Game()->m_bLit && !Game()->m_bClearRing && Game()->m_bPlayback);
+        Game()->m_nEntered = 5;
+        Tick();  // end of the showing
+        QVERIFY(!Game()->m_bPlayback);
+        QCOMPARE(Game()->m_nEntered, 0);
+        Tick();  // the timer runs on and does nothing
+        QVERIFY(!Game()->m_bPlayback);
+        QCOMPARE(Game()->m_nEntered, 0);
+    }
+
+    void eachTurnTakesTwoTPlusThreeTicks()
+    {
+        Doc().OnGameNew();
+        for (int turn = 1; turn <= 5; ++turn) {
+            QCOMPARE(Doc().m_nTurnLength, turn);
+            QCOMPARE(ShowTurn(), 2 * turn + 3);
+            for (int i = 0; i < turn; ++i)
+                Click(Member(i));
+        }
+        QCOMPARE(Doc().m_nTurnLength, 6);
+        QVERIFY(Doc().m_bInGame);
+    }
+
+    void rightPressLightsAndItsReleaseStartsTheNextTurn()
+    {
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(Member(0)));
+        QCOMPARE(Game()->m_nHighlight, Member(0));
+        QCOMPARE(Game()->m_nEntered, 1);
+        QCOMPARE(Doc().m_nTurnLength, 1);
+        Release(CentreOf(Member(0)));
+        QCOMPARE(Doc().m_nTurnLength, 2);
+        QCOMPARE(Game()->m_nShown, 0);
+        QVERIFY(Game()->m_bPlayback && Game()->m_bFlashRing);
+    }
+
+    void wrongPressRecordsAndSavesTheRecord()
+    {
+        QVERIFY(Doc().SaveRecordAs(m_dir->filePath("player")));
+        Doc().OnGameNew();
+        PlayTurns(1);
+        ShowTurn();
+        const int stats = m_view->m_nStatsRedraws;
+        Click(Member(0));
+        const int wrong = OtherThan(Member(1));
+        Press(CentreOf(wrong));
+        QVERIFY(!Doc().m_bInGame);
+        QVERIFY(!Game()->HasTimer(1));
+        QVERIFY(Game()->m_bShowMistake);
+        QCOMPARE(Game()->m_nWrongCircle, wrong);
+        QCOMPARE(Game()->m_nRightCircle, Member(1));
+        QCOMPARE(Doc().m_scores[1], History({0, 1}));
+        QCOMPARE(m_view->m_nStatsRedraws, stats + 1);
+        const QByteArray saved = FileBytes(m_dir->filePath("player"));
+        QCOMPARE(saved.size(), 344);
+        QCOMPARE(IntAt(saved, 28), 1);   // history index 1, mode 3
+        QCOMPARE(IntAt(saved, 32), 0);
+        QCOMPARE(IntAt(saved, 36), 1);   // the score of the game
+        QCOMPARE(IntAt(saved, 40), 1127);
+        QCOMPARE(saved, Bytes(Doc()));
+    }
+
+    void firstGameAsksForTheName()
+    {
+        int asked = 0;
+        AnswerNextModal([&](QWidget* dialog) {
+            ++asked;
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Bob");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(OtherThan(Member(0))));
+        QCOMPARE(asked, 1);
+        QCOMPARE(Doc().m_scores[1], History({0, 0}));
+        QCOMPARE(Doc().GetTitle(), QStringLiteral("Bob"));
+        QCOMPARE(Doc().GetPathName(), QDir::current().absoluteFilePath("Bob"));
+        QCOMPARE(FileBytes(m_dir->filePath("Bob")), Bytes(Doc()));
+
+        // Later games save to that file without asking.
+        Doc().OnGameNew();
+        PlayTurns(1);
+        ShowTurn();
+        Press(CentreOf(OtherThan(Member(0))));
+        QCOMPARE(asked, 1);
+        QCOMPARE(Doc().m_scores[1], History({0, 0, 1}));
+        QCOMPARE(FileBytes(m_dir->filePath("Bob")), Bytes(Doc()));
+    }
+
+    void cancelledNameAsksAgainNextGame()
+    {
+        int asked = 0;
+        const auto cancel = [&](QWidget* dialog) {
+            ++asked;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        };
+        for (int game = 1; game <= 2; ++game) {
+            AnswerNextModal(cancel);
+            Doc().OnGameNew();
+            ShowTurn();
+            Press(CentreOf(OtherThan(Member(0))));
+            QCOMPARE(asked, game);
+        }
+        QVERIFY(Doc().GetPathName().isEmpty());
+        QCOMPARE(Doc().m_scores[1], History({0, 0, 0}));
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void pressesOutsideAGameDoNothing()
+    {
+        Click(0);
+        QCOMPARE(Game()->m_nEntered, 0);
+        QCOMPARE(Game()->m_nHighlight, GameWindow::kNoHighlight);
+        QCOMPARE(Doc().m_scores[1], History{0});
+    }
+
+    void hitTestUsesTheLastLayout()
+    {
+        QCOMPARE(Game()->HitTest(480, 200), 0);
+        QCOMPARE(Game()->HitTest(481, 200), -1);
+        QCOMPARE(Game()->HitTest(457, 257), 0);
+        QCOMPARE(Game()->HitTest(300, 200), -1);
+        QCOMPARE(Game()->HitTest(250, 286), 1);
+        QCOMPARE(Game()->HitTest(251, 114), 2);
+    }
+
+    void quickSecondPressIsNotCounted()
+    {
+        Doc().OnGameNew();
+        PlayTurns(1);
+        Doc().m_nSequence[1] = Doc().m_nSequence[0];
+        ShowTurn();
+        // What a quick pair of clicks brings: press, release, the second
+        // press as a double-click, release.
+        const QPoint p = CentreOf(Member(0));
+        Click(Member(0));
+        QTest::mouseDClick(Game()->Client(), Qt::LeftButton, {}, p);
+        Release(p);
+        QCOMPARE(Game()->m_nEntered, 1);
+        QCOMPARE(Doc().m_nTurnLength, 2);
+        Click(Member(1));
+        QCOMPARE(Doc().m_nTurnLength, 3);
+    }
+
+    void releaseOutsideLeavesTheTurnOpen()
+    {
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(Member(0)));
+        Release(QPoint(-10, -10));
+        QCOMPARE(Doc().m_nTurnLength, 1);
+        QVERIFY(!Game()->m_bPlayback);
+        // The next press is judged against member T, here member 1.
+        Click(Member(1));
+        QCOMPARE(Game()->m_nEntered, 2);
+        QCOMPARE(Doc().m_nTurnLength, 2);
+        QVERIFY(Game()->m_bPlayback);
+    }
+
+    void wrongPressInAnOpenTurnScoresTheTurn()
+    {
+        QVERIFY(Doc().SaveRecordAs(m_dir->filePath("open")));
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(Member(0)));
+        Release(QPoint(5000, 10));
+        Press(CentreOf(OtherThan(Member(1))));
+        QVERIFY(!Doc().m_bInGame);
+        QCOMPARE(Doc().m_scores[1], History({0, 0}));
+    }
+
+    void pressOnNoCircleThenReleaseCompletesAnOpenTurn()
+    {
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(Member(0)));
+        Release(QPoint(-1, 0));
+        Press(Game()->m_ptCentre);
+        Release(Game()->m_ptCentre);
+        QCOMPARE(Doc().m_nTurnLength, 2);
+    }
+
+    void newDuringAGameDropsItWithoutAScore()
+    {
+        Doc().OnGameNew();
+        PlayTurns(2);
+        Doc().OnGameNew();
+        QCOMPARE(Doc().m_nTurnLength, 1);
+        QVERIFY(Game()->m_bPlayback && Game()->m_bFlashRing);
+        QCOMPARE(Game()->m_nShown, 0);
+        QCOMPARE(Doc().m_scores[1], History{0});
+    }
+
+    void newWhileTheGameWindowIsHiddenDoesNothing()
+    {
+        m_view->m_bShowGame = false;
+        Doc().OnGameNew();
+        QVERIFY(!Doc().m_bInGame);
+        QVERIFY(!Game()->HasTimer(1));
+        QVERIFY(!Game()->m_bPlayback);
+    }
+
+    void newInHelpModeLeavesItFirst()
+    {
+        m_view->m_bHelpMode = true;
+        Doc().OnGameNew();
+        QCOMPARE(m_view->m_nLeftHelpMode, 1);
+        QVERIFY(Doc().m_bInGame);
+    }
+
+    void pressInHelpModeOnlyLeavesIt()
+    {
+        Doc().OnGameNew();
+        ShowTurn();
+        m_view->m_bHelpMode = true;
+        Click(Member(0));
+        QCOMPARE(m_view->m_nLeftHelpMode, 1);
+        QCOMPARE(Game()->m_nEntered, 0);
+    }
+
+    void abortBetweenFlashAndFlashOffLeavesTraces()
+    {
+        Doc().OnGameNew();
+        Tick();
+        Doc().OnGameAbort();
+        QVERIFY(!Doc().m_bInGame);
+        QVERIFY(!Game()->HasTimer(1));
+        QVERIFY(Game()->m_bFlashRing && Game()->m_bLit && Game()->m_bPlayback);
+        QCOMPARE(Doc().m_scores[1], History{0});
+        Doc().OnGameAbort();  // no game: only clears the flag again
+        QVERIFY(!Doc().m_bInGame);
+        // A new game begins with the flash-off tick.
+        Doc().OnGameNew();
+        Tick();
+        QVERIFY(!Game()->m_bFlashRing && Game()->m_bClearRing && !Game()->m_bLit);
+    }
+
+    void recordResetDuringAGameKeepsTheTimer()
+    {
+        Doc().OnGameNew();
+        Tick(2);
+        Doc().NewRecord();
+        QVERIFY(!Doc().m_bInGame);
+        QVERIFY(Game()->HasTimer(1));
+        QCOMPARE(ShowTurn(), 3);
+        Tick(3);
+        QVERIFY(!Game()->m_bPlayback);
+    }
+
+    void modeScrollBar_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<int>("newMode");
+        QTest::addColumn<int>("position");
+        QTest::newRow("line up at 2") << 2 << int(SB_LINEUP) << 0 << 2 << 0;
+        QTest::newRow("line down at 27") << 27 << int(SB_LINEDOWN) << 0 << 27 << 92;
+        QTest::newRow("line down") << 3 << int(SB_LINEDOWN) << 0 << 4 << 7;
+        QTest::newRow("page up") << 5 << int(SB_PAGEUP) << 0 << 4 << 7;
+        QTest::newRow("page down") << 5 << int(SB_PAGEDOWN) << 0 << 6 << 14;
+        QTest::newRow("thumb at mode 3's place") << 3 << int(SB_THUMBPOSITION) << 3 << 2 << 3;
+        QTest::newRow("thumb track") << 3 << int(SB_THUMBTRACK) << 50 << 15 << 50;
+        QTest::newRow("thumb at the end") << 3 << int(SB_THUMBTRACK) << 100 << 27 << 100;
+        QTest::newRow("thumb at 0") << 9 << int(SB_THUMBPOSITION) << 0 << 2 << 0;
+        QTest::newRow("top") << 9 << int(SB_TOP) << 0 << 2 << 0;
+        QTest::newRow("bottom") << 9 << int(SB_BOTTOM) << 0 << 27 << 92;
+        QTest::newRow("end scroll") << 15 << int(SB_ENDSCROLL) << 0 << 15 << 48;
+        QTest::newRow("unknown code") << 15 << 42 << 0 << 15 << 48;
+    }
+
+    void modeScrollBar()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, code);
+        QFETCH(int, pos);
+        QFETCH(int, newMode);
+        QFETCH(int, position);
+        for (bool currentMode : {false, true}) {
+            Doc().m_nCircles = mode;
+            Doc().m_bCurrentMode = currentMode;
+            const int stats = m_view->m_nStatsRedraws;
+            Game()->OnVScroll(code, pos);
+            QCOMPARE(Doc().m_nCircles, newMode);
+            QCOMPARE(Game()->GetScrollPos(), position);
+            QCOMPARE(Game()->ScrollBarWidget()->value(), position);
+            QCOMPARE(m_view->m_nStatsRedraws, stats + (currentMode ? 1 : 0));
+            // The repaint laid out the new number of circles.
+            QCOMPARE(Game()->m_ptCircle[0], ComputeRingLayout(600, 400, newMode).circles[0]);
+            QCOMPARE(Game()->m_ptCircle[newMode - 1],
+                     ComputeRingLayout(600, 400, newMode).circles[newMode - 1]);
+        }
+    }
+
+    void scrollingDuringAGameChangesNothing()
+    {
+        Doc().OnGameNew();
+        Game()->OnVScroll(SB_LINEDOWN, 0);
+        Game()->ScrollBarWidget()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(Doc().m_nCircles, 3);
+        QCOMPARE(Game()->ScrollBarWidget()->value(), 3);
+    }
+
+    void theScrollBarItselfGivesTheCodes()
+    {
+        QScrollBar* bar = Game()->ScrollBarWidget();
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 3);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(Doc().m_nCircles, 4);
+        QCOMPARE(bar->value(), 7);
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(Doc().m_nCircles, 3);
+        QCOMPARE(bar->value(), 3);
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(Doc().m_nCircles, 27);
+        QCOMPARE(bar->value(), 92);
+
+        // A drag: the thumb follows the mouse, the end puts it at the mode.
+        bar->setSliderDown(true);
+        bar->setSliderPosition(50);
+        QCOMPARE(Doc().m_nCircles, 15);
+        QCOMPARE(bar->value(), 50);
+        bar->setSliderDown(false);
+        QCOMPARE(Doc().m_nCircles, 15);
+        QCOMPARE(bar->value(), 48);
+    }
+
+    void repeatingAllTwoHundredMembersEndsTheGame_data()
+    {
+        QTest::addColumn<int>("turn");
+        QTest::newRow("turn of 200") << 200;
+        QTest::newRow("open turn of 199") << 199;
+    }
+
+    void repeatingAllTwoHundredMembersEndsTheGame()
+    {
+        QFETCH(int, turn);
+        QVERIFY(Doc().SaveRecordAs(m_dir->filePath("long")));
+        Doc().OnGameNew();
+        ShowTurn();
+        Doc().m_nTurnLength = turn;
+        Game()->m_nEntered = 199;
+        Press(CentreOf(Member(199)));
+        QVERIFY(!Doc().m_bInGame);
+        QVERIFY(!Game()->HasTimer(1));
+        QCOMPARE(Doc().m_scores[1], History({0, 200}));
+        QCOMPARE(FileBytes(m_dir->filePath("long")), Bytes(Doc()));
+        Release(CentreOf(Member(199)));
+        QVERIFY(!Game()->m_bPlayback);
+    }
+};
+
+TARVEL_REGISTER_TEST(GameFlowTest);
+#include "GameFlowTest.moc"
