@@ -17,7 +17,7 @@ constexpr int kTicks = 100;
 
 class TickRecorder : public ChildWindow {
 public:
-    TickRecorder() : ChildWindow(ScrollBar::Vertical, nullptr) {}
+    TickRecorder() : ChildWindow(ScrollBar::Vertical, false, nullptr) {}
 
     std::vector<qint64> m_times;  // nanoseconds since start
 

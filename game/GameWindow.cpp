@@ -15,9 +15,12 @@ const QColor kRed(200, 0, 0);
 
 }  // namespace
 
-GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, parent)
+GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, false, parent)
 {
     setWindowTitle(QStringLiteral("Game window"));
+    setWhatsThis(QStringLiteral("The game window: watch the circles light up, then click them "
+                                "in the same order. The scroll bar beside it sets the number "
+                                "of circles between games."));
 }
 
 void GameWindow::ComputeLayout()
@@ -197,4 +200,9 @@ void GameWindow::OnVScroll(int code, int pos)
     doc->RedrawGameWindow();
     if (doc->m_bCurrentMode)
         doc->RedrawStatsWindow();
+}
+
+void GameWindow::OnMove()
+{
+    ChildMoved();
 }

@@ -44,6 +44,7 @@ public:
     void OnLButtonDown(QPoint point) override;
     void OnLButtonUp(QPoint point) override;
     void OnVScroll(int code, int pos) override;
+    void OnMove() override;
 
 private:
     // Every small circle plain, whatever the state says.

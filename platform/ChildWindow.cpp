@@ -40,15 +40,55 @@ private:
     ChildWindow* m_pWindow;
 };
 
-ChildWindow::ChildWindow(ScrollBar bar, QWidget* parent)
+// Drawn like a window's caption; dragging it moves the window inside its
+// parent.
+class ChildWindow::TitleBar : public QWidget {
+public:
+    explicit TitleBar(ChildWindow* window) : QWidget(window), m_pWindow(window)
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        setFixedHeight(fontMetrics().height() + 4);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+        painter.drawText(rect().adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         m_pWindow->windowTitle());
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_grab = event->globalPosition().toPoint() - m_pWindow->pos();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (event->buttons() & Qt::LeftButton)
+            m_pWindow->move(event->globalPosition().toPoint() - m_grab);
+    }
+
+private:
+    ChildWindow* m_pWindow;
+    QPoint m_grab;
+};
+
+ChildWindow::ChildWindow(ScrollBar bar, bool titleBar, QWidget* parent)
     : QFrame(parent), m_pClient(new ClientArea(this))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (titleBar)
+        outer->addWidget(new TitleBar(this));
     QBoxLayout* layout = new QBoxLayout(bar == ScrollBar::Horizontal ? QBoxLayout::TopToBottom
-                                                                       : QBoxLayout::LeftToRight,
-                                        this);
-    layout->setContentsMargins(0, 0, 0, 0);
+                                                                       : QBoxLayout::LeftToRight);
+    outer->addLayout(layout, 1);
     layout->setSpacing(0);
     layout->addWidget(m_pClient, 1);
     if (bar != ScrollBar::None) {
@@ -71,8 +111,12 @@ QWidget* ChildWindow::Client() const
     return m_pClient;
 }
 
+// A window with no client area has nothing to paint. A hidden one goes on
+// painting into its picture, which shows when the window does.
 void ChildWindow::RedrawWindow(bool erase)
 {
+    if (m_picture.isNull())
+        return;
     if (erase)
         m_picture.fill(Qt::white);
     OnPaint();
@@ -82,9 +126,7 @@ void ChildWindow::RedrawWindow(bool erase)
 void ChildWindow::Resized(QSize size)
 {
     m_picture = QImage(size, QImage::Format_RGB32);
-    m_picture.fill(Qt::white);
-    OnPaint();
-    m_pClient->update();
+    RedrawWindow(true);
 }
 
 void ChildWindow::SetScrollPos(int pos)

@@ -8,7 +8,8 @@
 class QScrollBar;
 
 // A child window with a thin border and a sunken client edge, and, if asked
-// for, a standard scroll bar with the range 0 to 100. Its size is its outer
+// for, a title bar showing the window title, by which the user can drag the
+// window, and a standard scroll bar with the range 0 to 100. Its size is its outer
 // rectangle; client coordinates start inside the frame.
 //
 // The window keeps its picture: OnPaint draws into a persistent image of the
@@ -21,7 +22,7 @@ class ChildWindow : public QFrame {
 public:
     enum class ScrollBar { None, Vertical, Horizontal };
 
-    ChildWindow(ScrollBar bar, QWidget* parent);
+    ChildWindow(ScrollBar bar, bool titleBar, QWidget* parent);
 
     // Paints now; with erase the picture is cleared to white first.
     void RedrawWindow(bool erase);
@@ -39,7 +40,7 @@ public:
     void KillTimer(int id);
     bool HasTimer(int id) const { return m_timers.count(id) != 0; }
 
-protected:
+    // The window's message handlers; each does nothing unless overridden.
     virtual void OnPaint() {}
     virtual void OnTimer(int /*id*/) {}
     virtual void OnLButtonDown(QPoint /*point*/) {}
@@ -48,12 +49,15 @@ protected:
     virtual void OnHScroll(int /*code*/, int /*pos*/) {}
     virtual void OnMove() {}
 
+protected:
+
     void timerEvent(QTimerEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class ClientArea;
+    class TitleBar;
 
     void Resized(QSize size);
     void Scroll(int code, int pos);

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+class CmdUI;
 class RecordView;
 
 // Scores of one mode, oldest first.
@@ -93,6 +94,15 @@ public:
     void OnGameAbort();
     void EndGame();
     void RecordResult();
+
+    // The settings dialog and the graph options.
+    void OnConfigure();
+    void OnStatsAllModes();
+    void OnStatsCurrentMode();
+    void OnStatsGridLines();
+    void OnUpdateStatsAllModes(CmdUI* cmdUI);
+    void OnUpdateStatsCurrentMode(CmdUI* cmdUI);
+    void OnUpdateStatsGridLines(CmdUI* cmdUI);
 
     void SetView(RecordView* view) { m_pView = view; }
     RecordView* GetView() const { return m_pView; }

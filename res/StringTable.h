@@ -6,6 +6,11 @@ namespace Strings {
 
 inline constexpr char AppTitle[] = "Tarvel";                 // 57344
 inline constexpr char Untitled[] = "Untitled";               // 61443
+inline constexpr char HelpModeMessage[] = "Select an object on which to get Help";  // 57346
+inline constexpr char Unregistered[] =
+    "System registry entries have been removed and the INI file (if any) was deleted.";
+inline constexpr char NotUnregistered[] =
+    "Not all of the system registry entries (or INI file) were removed.";
 
 // Fields of the document string 128.
 inline constexpr char DocFilterName[] = "Tarvel Files (*.tvl)";

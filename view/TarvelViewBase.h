@@ -7,13 +7,17 @@
 #include <QColor>
 #include <QFont>
 
+#include <QImage>
+
 class GameWindow;
+class StatsWindow;
 
 // What the child windows and the record's commands read of the view, and
 // the one operation they call. The view fills it in.
 class CTarvelViewBase : public RecordView {
 public:
     GameWindow* m_pGameWnd = nullptr;
+    StatsWindow* m_pStatsWnd = nullptr;
     bool m_bChildrenCreated = false;
     bool m_bShowStats = true;
     bool m_bShowGame = true;
@@ -22,9 +26,17 @@ public:
     Rect m_rcGame;
     Rect m_rcStats;
     QColor m_crBackground = Qt::white;
+    QImage m_bmpAxisLabel;
+    QImage m_bmpCurve;
+    QFont m_fontBody = CourierFont(12);
+    QFont m_fontSmall = CourierFont(10);
     QFont m_fontLarge = CourierFont(24);
+    QFont m_fontHeading = CourierFont(16, true);
+    int m_nHelpTopic = 1;
 
     virtual void LeaveHelpMode() = 0;
+    // Lays the children out again at the last size, before it returns.
+    virtual void RelayoutRequest() = 0;
 
     bool ChildrenCreated() const override { return m_bChildrenCreated; }
 
@@ -45,4 +57,12 @@ protected:
 inline CTarvelViewBase* TheView()
 {
     return g_pDoc ? dynamic_cast<CTarvelViewBase*>(g_pDoc->GetView()) : nullptr;
+}
+
+// What a child window does when something has moved it: the layout puts it
+// back where it belongs.
+inline void ChildMoved()
+{
+    if (CTarvelViewBase* view = TheView())
+        view->RelayoutRequest();
 }

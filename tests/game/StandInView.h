@@ -24,6 +24,7 @@ public:
     void RedrawGameWindow() override { m_pGameWnd->RedrawWindow(false); }
     void RedrawStatsWindow() override { ++m_nStatsRedraws; }
     void SetModeScrollPos(int pos) override { m_pGameWnd->SetScrollPos(pos); }
+    void RelayoutRequest() override {}
     void LeaveHelpMode() override
     {
         m_bHelpMode = false;

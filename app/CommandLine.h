@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for. Switches begin with - or /; "p" and "pt"
+// are matched exactly, "Unregister" and "Unregserver" in any case.
+struct CommandLineInfo {
+    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
+
+    Shell m_nShellCommand = FileNew;
+    QString m_strFileName;
+    QString m_strPrinterName;
+    QString m_strDriverName;
+    QString m_strPortName;
+};
+
+// args: the arguments after the program's name.
+CommandLineInfo ParseCommandLine(const QStringList& args);

@@ -1,0 +1,233 @@
+#include "MainFrame.h"
+
+#include "CmdUI.h"
+#include "CommandIds.h"
+#include "CommandTable.h"
+#include "LockKeys.h"
+#include "StringTable.h"
+#include "TarvelApp.h"
+#include "TarvelDoc.h"
+#include "TarvelView.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QWhatsThis>
+
+namespace {
+
+constexpr int kPictureWidth = 29;
+constexpr int kPictureHeight = 21;
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTarvelApp& app, CTarvelDoc& doc) : m_app(app), m_doc(doc)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/res/icon32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/res/icon16.png"), QSize(16, 16));
+    setWindowIcon(icon);
+
+    CreateActions();
+    CreateMenu();
+    CreateToolBar();
+    CreateStatusBar();
+
+    m_pView = new CTarvelView(doc, this);
+    setCentralWidget(m_pView);
+
+    connect(&doc, &CTarvelDoc::titleChanged, this, [this](const QString& title) {
+        setWindowTitle(title + QStringLiteral(" - ") + Strings::AppTitle);
+    });
+    UpdateCommandUI();
+}
+
+QAction* CMainFrame::Action(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateActions()
+{
+    const QPixmap strip(QStringLiteral(":/res/toolbar.png"));
+    for (const Command& command : CommandTable()) {
+        auto* action = new QAction(QString(command.menuText), this);
+        action->setStatusTip(command.prompt);
+        action->setWhatsThis(command.prompt);
+        if (*command.tooltip)
+            action->setToolTip(command.tooltip);
+        if (*command.shortcut)
+            action->setShortcut(QKeySequence(QString(command.shortcut)));
+        if (command.picture >= 0) {
+            // The light grey of the pictures is the button face.
+            QPixmap picture = strip.copy(command.picture * kPictureWidth, 0, kPictureWidth, kPictureHeight);
+            picture.setMask(picture.createMaskFromColor(QColor(192, 192, 192)));
+            action->setIcon(QIcon(picture));
+        }
+        if (command.update)
+            action->setCheckable(true);
+        const int id = command.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        addAction(action);
+        m_actions[id] = action;
+    }
+}
+
+void CMainFrame::CreateMenu()
+{
+    for (const MenuPopup& popup : MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(QString(popup.title));
+        for (int id : popup.items) {
+            if (id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(Action(id));
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_wndToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolbar"));
+    m_wndToolBar->setIconSize(QSize(kPictureWidth, kPictureHeight));
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : ToolbarButtons()) {
+        if (id == 0)
+            m_wndToolBar->addSeparator();
+        else
+            m_wndToolBar->addAction(Action(id));
+    }
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    const auto indicator = [this](const QString& text) {
+        auto* pane = new QLabel(this);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 12);
+        statusBar()->addPermanentWidget(pane);
+        return pane;
+    };
+    m_pCaps = indicator(QStringLiteral("CAP"));
+    m_pNum = indicator(QStringLiteral("NUM"));
+    m_pScroll = indicator(QStringLiteral("SCRL"));
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
+    poll->start(250);
+    UpdateIndicators();
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    const LockKeys keys = ReadLockKeys();
+    m_pCaps->setText(keys.caps ? QStringLiteral("CAP") : QString());
+    m_pNum->setText(keys.num ? QStringLiteral("NUM") : QString());
+    m_pScroll->setText(keys.scroll ? QStringLiteral("SCRL") : QString());
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    const Command* command = FindCommand(id);
+    CommandTargets targets{m_app, *this, m_doc, *m_pView};
+    command->handler(targets);
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    CommandTargets targets{m_app, *this, m_doc, *m_pView};
+    for (const Command& command : CommandTable()) {
+        if (command.update) {
+            CmdUI ui(Action(command.id));
+            command.update(targets, &ui);
+        }
+    }
+    UpdateRecentFiles();
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    const RecentFileList& recent = m_app.m_recentFiles;
+    for (int i = 0; i < RecentFileList::kSize; ++i) {
+        QAction* action = Action(ID_FILE_MRU_FILE1 + i);
+        if (recent.Count() == 0 && i == 0) {
+            action->setText(QStringLiteral("Recent File"));
+            action->setEnabled(false);
+            action->setVisible(true);
+        } else {
+            action->setVisible(i < recent.Count());
+            action->setEnabled(true);
+            action->setText(recent.MenuText(i));
+        }
+    }
+}
+
+void CMainFrame::OnViewToolbar()
+{
+    m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
+}
+
+void CMainFrame::OnUpdateViewToolbar(CmdUI* cmdUI)
+{
+    cmdUI->SetCheck(m_wndToolBar->isVisibleTo(this) ? 1 : 0);
+}
+
+void CMainFrame::OnViewStatusBar()
+{
+    statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+}
+
+void CMainFrame::OnUpdateViewStatusBar(CmdUI* cmdUI)
+{
+    cmdUI->SetCheck(statusBar()->isVisibleTo(this) ? 1 : 0);
+}
+
+void CMainFrame::OnContextHelp()
+{
+    if (QWhatsThis::inWhatsThisMode())
+        QWhatsThis::leaveWhatsThisMode();
+    else
+        QWhatsThis::enterWhatsThisMode();
+}
+
+void CMainFrame::OnUpdateContextHelp(CmdUI* cmdUI)
+{
+    cmdUI->SetCheck(m_bContextHelp ? 1 : 0);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::EnterWhatsThisMode || event->type() == QEvent::LeaveWhatsThisMode) {
+        m_bContextHelp = event->type() == QEvent::EnterWhatsThisMode;
+        if (m_bContextHelp)
+            statusBar()->showMessage(Strings::HelpModeMessage);
+        else
+            statusBar()->clearMessage();
+        UpdateCommandUI();
+    }
+    return QMainWindow::event(event);
+}
+
+// The minimum is for the outer size, title bar and borders included, which
+// are only known once the window is on screen.
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    setMinimumSize(std::max(0, kMinWidth - decoration.width()),
+                   std::max(0, kMinHeight - decoration.height()));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "RecentFileList.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class CMainFrame;
+class CTarvelDoc;
+class QPrinter;
+
+// The application: its profile, the one record and its main window, and the
+// commands that belong to neither.
+class CTarvelApp {
+public:
+    CTarvelApp();
+    ~CTarvelApp();
+
+    // Sets up the profile and the windows and carries out the command line
+    // (the arguments after the program's name). False: the program ends.
+    bool InitInstance(const QStringList& args);
+    // Writes the profile back and closes the windows.
+    void ExitInstance();
+
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnOpenRecentFile(int index);
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    CTarvelDoc* Doc() const { return m_pDoc.get(); }
+    QPrinter& Printer();
+
+    RecentFileList m_recentFiles;
+    int m_nPreviewPages = 0;
+
+private:
+    void LoadStdProfileSettings();
+    void SaveStdProfileSettings() const;
+    bool Unregister();
+    void AddToRecentFileList(const QString& path);
+
+    bool m_bProfileLoaded = false;
+    std::unique_ptr<CTarvelDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    std::unique_ptr<QPrinter> m_pPrinter;
+};

@@ -1,0 +1,9 @@
+#include "CmdUI.h"
+
+#include <QAction>
+
+void CmdUI::SetCheck(int check)
+{
+    m_pAction->setCheckable(true);
+    m_pAction->setChecked(check != 0);
+}

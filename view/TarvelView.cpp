@@ -1,0 +1,230 @@
+#include "TarvelView.h"
+
+#include "CmdUI.h"
+#include "GameWindow.h"
+#include "ScrollCodes.h"
+#include "StatsWindow.h"
+#include "TarvelDoc.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+CTarvelView::CTarvelView(CTarvelDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc)
+{
+    m_bmpAxisLabel = QImage(QStringLiteral(":/res/axislabel.png"));
+    m_bmpCurve = QImage(QStringLiteral(":/res/curve.png"));
+
+    m_pGameWnd = new GameWindow(this);
+    m_pStatsWnd = new StatsWindow(this);
+    m_bChildrenCreated = true;
+    m_doc.SetView(this);
+}
+
+CTarvelView::~CTarvelView()
+{
+    m_doc.SetView(nullptr);
+}
+
+void CTarvelView::RedrawGameWindow()
+{
+    m_pGameWnd->RedrawWindow(false);
+}
+
+void CTarvelView::RedrawStatsWindow()
+{
+    m_pStatsWnd->RedrawWindow(true);
+}
+
+void CTarvelView::SetModeScrollPos(int pos)
+{
+    m_pGameWnd->SetScrollPos(pos);
+}
+
+void CTarvelView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    OnSize(event->size().width(), event->size().height());
+}
+
+void CTarvelView::RelayoutRequest()
+{
+    OnSize(0, 0);
+}
+
+void CTarvelView::OnSize(int cx, int cy)
+{
+    if (!m_bChildrenCreated)
+        return;
+    if (cx != 0 && cy != 0) {
+        m_cxLast = cx;
+        m_cyLast = cy;
+    }
+    LayoutChildren(m_cxLast, m_cyLast);
+}
+
+void CTarvelView::LayoutChildren(int cx, int cy)
+{
+    if (!m_bShowStats) {
+        m_rcGame = Rect{0, 0, cx, cy};
+        m_rcStats = Rect{0, 0, 20, 20};
+    } else if (m_bShowGame) {
+        m_rcGame = Rect{0, 0, cx, cy - m_nStatsHeight};
+        // One row between the two windows stays uncovered.
+        m_rcStats = Rect{0, cy - m_nStatsHeight + 1, cx, cy};
+    } else {
+        m_rcGame = Rect{0, 0, 20, 20};
+        m_rcStats = Rect{0, 0, cx, cy};
+    }
+    m_pStatsWnd->setVisible(m_bShowStats);
+    m_pGameWnd->setVisible(m_bShowGame);
+    if (g_pDoc)
+        m_bLayoutChanged = true;
+    // A view too short for both windows would give the game window a
+    // negative height; it gets none instead.
+    const auto place = [](QWidget* window, const Rect& r) {
+        window->setGeometry(r.left, r.top, r.Width(), std::max(0, r.Height()));
+    };
+    place(m_pGameWnd, m_rcGame);
+    place(m_pStatsWnd, m_rcStats);
+    if (m_bChildrenCreated)
+        m_pStatsWnd->OnHScroll(SB_LINELEFT, 0);
+}
+
+void CTarvelView::OnViewStatsWindow()
+{
+    if (!m_bShowGame)
+        return;
+    m_bShowStats = !m_bShowStats;
+    RelayoutRequest();
+}
+
+void CTarvelView::OnViewGameWindow()
+{
+    if (!m_bShowStats)
+        return;
+    m_bShowGame = !m_bShowGame;
+    RelayoutRequest();
+}
+
+void CTarvelView::OnUpdateViewGameWindow(CmdUI* cmdUI)
+{
+    cmdUI->SetCheck(m_bShowGame ? 1 : 0);
+}
+
+void CTarvelView::OnUpdateViewStatsWindow(CmdUI* cmdUI)
+{
+    cmdUI->SetCheck(m_bShowStats ? 1 : 0);
+}
+
+void CTarvelView::ShowHelpTopic(int topic)
+{
+    m_nHelpTopic = topic;
+    EnterHelpMode();
+}
+
+void CTarvelView::OnHelpGame()
+{
+    ShowHelpTopic(1);
+}
+
+void CTarvelView::OnHelpWindows()
+{
+    ShowHelpTopic(2);
+}
+
+void CTarvelView::OnHelpMenus()
+{
+    ShowHelpTopic(3);
+}
+
+void CTarvelView::OnHelpConcepts()
+{
+    ShowHelpTopic(4);
+}
+
+void CTarvelView::EnterHelpMode()
+{
+    if (m_doc.m_bInGame)
+        m_doc.OnGameAbort();
+    if (!m_bHelpMode) {
+        m_bSavedShowStats = m_bShowStats;
+        m_bSavedShowGame = m_bShowGame;
+    }
+    m_bShowGame = true;
+    m_bShowStats = false;
+    m_bHelpMode = true;
+    RelayoutRequest();
+    m_doc.RedrawGameWindow();
+}
+
+void CTarvelView::LeaveHelpMode()
+{
+    m_bShowStats = m_bSavedShowStats;
+    m_bShowGame = m_bSavedShowGame;
+    m_bHelpMode = false;
+    LayoutChildren(m_cxLast, m_cyLast);
+    m_doc.RedrawGameWindow();
+    m_doc.RedrawStatsWindow();
+}
+
+void CTarvelView::OnFilePrint(QPrinter& printer, bool direct)
+{
+    PrintInfo info;
+    info.printer = &printer;
+    info.direct = direct;
+    if (!OnPreparePrinting(info))
+        return;
+    OnPrint(printer);
+    OnEndPrinting();
+}
+
+void CTarvelView::OnFilePrintPreview(QPrinter& printer, int& pages)
+{
+    PrintInfo info;
+    info.printer = &printer;
+    info.preview = true;
+    if (!OnPreparePrinting(info))
+        return;
+    QPrintPreviewDialog preview(&printer, window());
+    auto* widget = preview.findChild<QPrintPreviewWidget*>();
+    if (widget && pages == 2)
+        widget->setFacingPagesViewMode();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* page) { OnPrint(*page); });
+    preview.exec();
+    if (widget)
+        pages = widget->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
+    OnEndPrinting();
+}
+
+bool CTarvelView::OnPreparePrinting(PrintInfo& info)
+{
+    info.SetMaxPage(1);
+    return DoPreparePrinting(info);
+}
+
+bool CTarvelView::DoPreparePrinting(PrintInfo& info)
+{
+    info.printer->setFromTo(1, info.maxPage);
+    if (info.direct || info.preview)
+        return true;
+    QPrintDialog dialog(info.printer, window());
+    dialog.setMinMax(1, info.maxPage);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CTarvelView::OnPrint(QPrinter& printer)
+{
+    m_pStatsWnd->PrintGraph(printer);
+}
+
+void CTarvelView::OnEndPrinting()
+{
+    m_doc.RedrawGameWindow();
+    m_doc.RedrawStatsWindow();
+}
