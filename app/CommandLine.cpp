@@ -1,20 +1,35 @@
 #include "CommandLine.h"
 
+#include <optional>
+
+namespace {
+
+// The switch an argument names, if any.
+std::optional<CommandLineInfo::Shell> Switch(const QString& flag)
+{
+    if (flag == QLatin1String("pt"))
+        return CommandLineInfo::FilePrintTo;
+    if (flag == QLatin1String("p"))
+        return CommandLineInfo::FilePrint;
+    if (flag.compare(QLatin1String("Unregister"), Qt::CaseInsensitive) == 0 ||
+        flag.compare(QLatin1String("Unregserver"), Qt::CaseInsensitive) == 0)
+        return CommandLineInfo::AppUnregister;
+    if (flag == QLatin1String("dde"))
+        return CommandLineInfo::FileDDE;
+    return std::nullopt;
+}
+
+}  // namespace
+
 CommandLineInfo ParseCommandLine(const QStringList& args)
 {
     CommandLineInfo info;
     for (const QString& arg : args) {
-        if (arg.startsWith(u'-') || arg.startsWith(u'/')) {
-            const QString flag = arg.mid(1);
-            if (flag == QLatin1String("pt"))
-                info.m_nShellCommand = CommandLineInfo::FilePrintTo;
-            else if (flag == QLatin1String("p"))
-                info.m_nShellCommand = CommandLineInfo::FilePrint;
-            else if (flag.compare(QLatin1String("Unregister"), Qt::CaseInsensitive) == 0 ||
-                     flag.compare(QLatin1String("Unregserver"), Qt::CaseInsensitive) == 0)
-                info.m_nShellCommand = CommandLineInfo::AppUnregister;
-            else if (flag == QLatin1String("dde"))
-                info.m_nShellCommand = CommandLineInfo::FileDDE;
+        const std::optional<CommandLineInfo::Shell> flag = Switch(arg.mid(1));
+        // An absolute path begins with / too: only a known switch is one.
+        if (arg.startsWith(u'-') || (arg.startsWith(u'/') && flag)) {
+            if (flag)
+                info.m_nShellCommand = *flag;
         } else if (info.m_strFileName.isEmpty()) {
             info.m_strFileName = arg;
         } else if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // What the command line asks for. Switches begin with - or /; "p" and "pt"
-// are matched exactly, "Unregister" and "Unregserver" in any case.
+// are matched exactly, "Unregister" and "Unregserver" in any case. An
+// argument beginning with / that names no switch is a path.
 struct CommandLineInfo {
     enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
 

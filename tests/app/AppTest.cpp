@@ -1,0 +1,464 @@
+#include "CommandIds.h"
+#include "GameWindow.h"
+#include "MainFrame.h"
+#include "ModalAnswer.h"
+#include "StatsWindow.h"
+#include "TarvelApp.h"
+#include "TarvelDoc.h"
+#include "TarvelView.h"
+#include "TestRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include <memory>
+
+namespace {
+
+// What the player sees of a menu or toolbar: each visible item's text (or
+// the tooltip, for a button), then its prompt; "-" for a separator.
+QStringList Items(const QList<QAction*>& actions, bool tooltips)
+{
+    QStringList items;
+    for (QAction* a : actions) {
+        if (!a->isVisible())
+            continue;
+        if (a->isSeparator())
+            items << QStringLiteral("-");
+        else
+            items << (tooltips ? a->toolTip() : a->text()) + QStringLiteral(" | ") + a->statusTip();
+    }
+    return items;
+}
+
+QMenu* Menu(CMainFrame* frame, int index)
+{
+    return frame->menuBar()->actions().at(index)->menu();
+}
+
+void WriteRecord(const QString& path, int score)
+{
+    CTarvelDoc doc;
+    doc.OnNewDocument();
+    doc.m_scores[1].push_back(score);
+    QVERIFY(doc.OnSaveDocument(path));
+}
+
+}  // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_files;
+    std::unique_ptr<CTarvelApp> m_app;
+
+    CMainFrame* Frame() const { return m_app->MainFrame(); }
+    CTarvelDoc& Doc() const { return *m_app->Doc(); }
+    CTarvelView& View() const { return *Frame()->View(); }
+    void Trigger(int id) { Frame()->Action(id)->trigger(); }
+    QString File(const QString& name) const { return m_files.filePath(name); }
+
+    bool Start(const QStringList& args = {})
+    {
+        m_app = std::make_unique<CTarvelApp>();
+        return m_app->InitInstance(args);
+    }
+
+    QString ProfileFile() const
+    {
+        return m_config.filePath("Local AppWizard-Generated Applications/Tarvel.conf");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid() && m_files.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+        QFile::remove(ProfileFile());
+    }
+
+    void startsMaximisedWithAFreshRecord()
+    {
+        QVERIFY(Start());
+        QVERIFY(Frame()->windowState() & Qt::WindowMaximized);
+        QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Tarvel"));
+        QCOMPARE(g_pDoc, &Doc());
+        QCOMPARE(Doc().m_scores[1], History{0});
+        QCOMPARE(Frame()->centralWidget(), &View());
+        QCOMPARE(Frame()->statusBar()->currentMessage(), QString());
+    }
+
+    void cannotBeMadeSmallerThan700By550()
+    {
+        QVERIFY(Start());
+        Frame()->showNormal();
+        Frame()->resize(300, 200);
+        const QSize outer = Frame()->minimumSize() + (Frame()->frameGeometry().size() - Frame()->size());
+        QCOMPARE(outer, QSize(700, 550));
+        QVERIFY(Frame()->width() >= Frame()->minimumWidth());
+    }
+
+    void menusAsThePlayerSeesThem()
+    {
+        QVERIFY(Start());
+        QStringList titles;
+        for (QAction* a : Frame()->menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, QStringList({"&File", "&View", "Game", "Statistics", "&Help"}));
+        QCOMPARE(Items(Menu(Frame(), 0)->actions(), false),
+                 QStringList({"&New\tCtrl+N | Create a new document",
+                              "&Open...\tCtrl+O | Open an existing document",
+                              "Save &As... | Save the active document with a new name",
+                              "-",
+                              "&Print...\tCtrl+P | Print the active document",
+                              "Print Pre&view | Display full pages",
+                              "P&rint Setup... | Change the printer and printing options",
+                              "-",
+                              "Recent File | Open this document",
+                              "-",
+                              "E&xit | Quit the application; prompts to save documents"}));
+        QCOMPARE(Items(Menu(Frame(), 1)->actions(), false),
+                 QStringList({"Toolbar | Show or hide the toolbar",
+                              "Status Bar | Show or hide the status bar",
+                              "Game window | Show or hide the game window",
+                              "Statistics window | Show or hide the statistics window"}));
+        QCOMPARE(Items(Menu(Frame(), 2)->actions(), false),
+                 QStringList({"New  | Begin a new game", "Abort | Abort the current game",
+                              "Configure | Configure game"}));
+        QCOMPARE(Items(Menu(Frame(), 3)->actions(), false),
+                 QStringList({"for ALL integers | Show statistics for ALL integers",
+                              "for CURRENT integer | Show statistics for CURRENT integer",
+                              "Show grid lines | Show grid lines on statistics graph"}));
+        QCOMPARE(Items(Menu(Frame(), 4)->actions(), false),
+                 QStringList({"&About Tarvel ... | Display program information, version number and copyright",
+                              "-",
+                              "the Game | Help on the game",
+                              "the Windows | Help on the windows",
+                              "the Menus | Help on the menus",
+                              "Memory concepts | Some concepts about memory"}));
+        QVERIFY(!Frame()->Action(ID_FILE_MRU_FILE1)->isEnabled());
+        for (QMenu* menu : Frame()->menuBar()->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                QVERIFY2(!a->isVisible() || a->isSeparator() || a->isEnabled() ||
+                             a == Frame()->Action(ID_FILE_MRU_FILE1),
+                         qPrintable(a->text()));
+    }
+
+    void acceleratorsAreControlKeys()
+    {
+        QVERIFY(Start());
+        QCOMPARE(Frame()->Action(ID_FILE_NEW)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(Frame()->Action(ID_FILE_OPEN)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(Frame()->Action(ID_FILE_PRINT)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        int withShortcut = 0;
+        for (QAction* a : Frame()->actions())
+            withShortcut += a->shortcut().isEmpty() ? 0 : 1;
+        QCOMPARE(withShortcut, 3);
+
+        Frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Frame()));
+        Doc().m_scores[1].push_back(7);
+        QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Doc().m_scores[1], History{0});
+        QString title;
+        AnswerNextModal([&title](QWidget* dialog) {
+            title = dialog->windowTitle();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Open"));
+    }
+
+    void toolbarAsThePlayerSeesIt()
+    {
+        QVERIFY(Start());
+        QToolBar* bar = Frame()->ToolBar();
+        QCOMPARE(Items(bar->actions(), true),
+                 QStringList({"New | Create a new document",
+                              "Open | Open an existing document",
+                              "Print | Print the active document",
+                              "-",
+                              "Help | Display help for clicked on buttons, menus and windows",
+                              "-",
+                              "Begin a new game | Begin a new game",
+                              "Abort | Abort the current game",
+                              "-",
+                              "Configure game | Configure game",
+                              "-",
+                              "Toggle game window visibility | Show or hide the game window",
+                              "Toggle statistics window visibility | Show or hide the statistics window",
+                              "-",
+                              "Show statistics for CURRENT integer | Show statistics for CURRENT integer",
+                              "Show statistics for ALL integers | Show statistics for ALL integers",
+                              "Show grid | Show grid lines on statistics graph"}));
+        QVERIFY(bar->isMovable() && bar->isFloatable());
+        QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
+        QCOMPARE(Frame()->toolBarArea(bar), Qt::TopToolBarArea);
+
+        // Button k shows picture k of the strip, light grey left out.
+        const QImage strip(QStringLiteral(":/res/toolbar.png"));
+        QCOMPARE(strip.size(), QSize(348, 21));
+        int k = 0;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QImage shown = a->icon().pixmap(QSize(29, 21)).toImage();
+            QCOMPARE(shown.size(), QSize(29, 21));
+            for (int y = 0; y < 21; ++y) {
+                for (int x = 0; x < 29; ++x) {
+                    const QColor expected = strip.pixelColor(k * 29 + x, y);
+                    const QColor got = shown.pixelColor(x, y);
+                    if (expected == QColor(192, 192, 192))
+                        QCOMPARE(got.alpha(), 0);
+                    else
+                        QCOMPARE(got.rgb(), expected.rgb());
+                }
+            }
+            ++k;
+        }
+        QCOMPARE(k, 12);
+        for (QAction* a : bar->actions())
+            QVERIFY(a->isSeparator() || !a->whatsThis().isEmpty());
+    }
+
+    void commandsReachTheirHandlers()
+    {
+        QVERIFY(Start());
+        Trigger(ID_GAME_NEW);
+        QVERIFY(Doc().m_bInGame);
+        QVERIFY(View().m_pGameWnd->HasTimer(GameWindow::kTimerId));
+        Trigger(ID_GAME_ABORT);
+        QVERIFY(!Doc().m_bInGame);
+        QVERIFY(!View().m_pGameWnd->HasTimer(GameWindow::kTimerId));
+
+        Trigger(ID_STATS_CURRENT);
+        QVERIFY(Doc().m_bCurrentMode);
+        QVERIFY(Frame()->Action(ID_STATS_CURRENT)->isChecked());
+        QVERIFY(!Frame()->Action(ID_STATS_ALL)->isChecked());
+        Trigger(ID_STATS_CURRENT);
+        QVERIFY(Frame()->Action(ID_STATS_CURRENT)->isChecked());
+        Trigger(ID_STATS_ALL);
+        QVERIFY(!Doc().m_bCurrentMode);
+        QVERIFY(Frame()->Action(ID_STATS_ALL)->isChecked());
+        const bool grid = Doc().m_bGridLines;
+        Trigger(ID_STATS_GRID);
+        QCOMPARE(Doc().m_bGridLines, !grid);
+        QCOMPARE(Frame()->Action(ID_STATS_GRID)->isChecked(), !grid);
+        Trigger(ID_STATS_GRID);
+        QCOMPARE(Doc().m_bGridLines, grid);
+
+        Trigger(ID_VIEW_STATS_WINDOW);
+        QVERIFY(!View().m_bShowStats);
+        QVERIFY(!Frame()->Action(ID_VIEW_STATS_WINDOW)->isChecked());
+        Trigger(ID_VIEW_GAME_WINDOW);  // the only window shown stays
+        QVERIFY(View().m_bShowGame);
+        QVERIFY(Frame()->Action(ID_VIEW_GAME_WINDOW)->isChecked());
+        Trigger(ID_VIEW_STATS_WINDOW);
+
+        Trigger(ID_VIEW_TOOLBAR);
+        QVERIFY(!Frame()->ToolBar()->isVisible());
+        QVERIFY(!Frame()->Action(ID_VIEW_TOOLBAR)->isChecked());
+        Trigger(ID_VIEW_TOOLBAR);
+        QVERIFY(Frame()->ToolBar()->isVisible());
+        QVERIFY(Frame()->Action(ID_VIEW_TOOLBAR)->isChecked());
+        Trigger(ID_VIEW_STATUS_BAR);
+        QVERIFY(!Frame()->statusBar()->isVisible());
+        QVERIFY(!Frame()->Action(ID_VIEW_STATUS_BAR)->isChecked());
+        Trigger(ID_VIEW_STATUS_BAR);
+        QVERIFY(Frame()->statusBar()->isVisible());
+
+        const struct {
+            int id;
+            int topic;
+        } help[] = {{ID_HELP_GAME, 1},   {ID_HELP_WINDOWS, 2}, {ID_HELP_MENUS, 3}, {ID_HELP_CONCEPTS, 4},
+                    {ID_HELP_FINDER, 1}, {ID_HELP, 1},         {ID_DEFAULT_HELP, 1}};
+        for (const auto& h : help) {
+            View().m_nHelpTopic = 0;
+            Trigger(h.id);
+            QVERIFY(View().m_bHelpMode);
+            QCOMPARE(View().m_nHelpTopic, h.topic);
+        }
+        View().LeaveHelpMode();
+
+        QString about;
+        AnswerNextModal([&about](QWidget* dialog) {
+            about = dialog->windowTitle() + " / " + dialog->findChildren<QLabel*>().last()->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Trigger(ID_APP_ABOUT);
+        QCOMPARE(about, QStringLiteral("About Tarvel / Tarvel 1.0"));
+
+        QString saveAs;
+        AnswerNextModal([&saveAs](QWidget* dialog) {
+            saveAs = dialog->windowTitle();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Trigger(ID_FILE_SAVE_AS);
+        QCOMPARE(saveAs, QStringLiteral("Save As"));
+
+        Doc().m_scores[1].push_back(3);
+        Trigger(ID_FILE_NEW);
+        QCOMPARE(Doc().m_scores[1], History{0});
+        Trigger(ID_APP_EXIT);
+        QVERIFY(!Frame()->isVisible());
+    }
+
+    void checkMarksAreSetWhenAMenuOpens()
+    {
+        QVERIFY(Start());
+        QVERIFY(!Frame()->Action(ID_STATS_GRID)->isChecked());
+        Doc().m_bGridLines = true;
+        Doc().m_bCurrentMode = true;
+        emit Menu(Frame(), 3)->aboutToShow();
+        QVERIFY(Frame()->Action(ID_STATS_GRID)->isChecked());
+        QVERIFY(Frame()->Action(ID_STATS_CURRENT)->isChecked());
+        QVERIFY(!Frame()->Action(ID_STATS_ALL)->isChecked());
+    }
+
+    void contextHelpShowsItsMessage()
+    {
+        QVERIFY(Start());
+        Trigger(ID_CONTEXT_HELP);
+        QVERIFY(QWhatsThis::inWhatsThisMode());
+        QCOMPARE(Frame()->statusBar()->currentMessage(), QStringLiteral("Select an object on which to get Help"));
+        QVERIFY(Frame()->Action(ID_CONTEXT_HELP)->isChecked());
+        QWhatsThis::leaveWhatsThisMode();
+        QCOMPARE(Frame()->statusBar()->currentMessage(), QString());
+        QVERIFY(!Frame()->Action(ID_CONTEXT_HELP)->isChecked());
+        QVERIFY(!View().m_pGameWnd->whatsThis().isEmpty());
+        QVERIFY(!View().m_pStatsWnd->whatsThis().isEmpty());
+    }
+
+    void recentFilesInTheMenuAndTheProfile()
+    {
+        const QString longName = File("a-player-with-a-rather-long-name");
+        WriteRecord(File("ann"), 1);
+        WriteRecord(File("bea"), 2);
+        WriteRecord(File("cy"), 3);
+        WriteRecord(File("dot"), 4);
+        WriteRecord(longName, 5);
+        QVERIFY(Start());
+        QVERIFY(Doc().OpenRecord(File("ann")));
+        QCOMPARE(Frame()->Action(ID_FILE_MRU_FILE1)->text(), "&1 " + AbbreviateName(File("ann"), 30));
+        QVERIFY(Frame()->Action(ID_FILE_MRU_FILE1)->isEnabled());
+        QCOMPARE(Frame()->windowTitle(), QStringLiteral("ann - Tarvel"));
+        for (const char* name : {"bea", "cy", "dot"})
+            QVERIFY(Doc().OpenRecord(File(name)));
+        QVERIFY(Doc().OpenRecord(longName));
+        QStringList shown;
+        for (QAction* a : Menu(Frame(), 0)->actions())
+            if (a->isVisible() && a->text().startsWith('&') && a->text().at(1).isDigit())
+                shown << a->text();
+        QCOMPARE(shown, QStringList({"&1 a-player-with-a-rather-long-name",
+                                     "&2 " + AbbreviateName(File("dot"), 30),
+                                     "&3 " + AbbreviateName(File("cy"), 30),
+                                     "&4 " + AbbreviateName(File("bea"), 30)}));
+        {
+            QSettings profile(ProfileFile(), QSettings::IniFormat);
+            QCOMPARE(profile.value("Recent File List/File1").toString(), longName);
+            QCOMPARE(profile.value("Recent File List/File4").toString(), File("bea"));
+            QCOMPARE(profile.childGroups(), QStringList{"Recent File List"});
+        }
+
+        // A recent file opens from the menu; one that is gone leaves it.
+        Trigger(ID_FILE_MRU_FILE3);
+        QCOMPARE(Doc().GetTitle(), QStringLiteral("cy"));
+        QCOMPARE(Doc().m_scores[1], History({0, 3}));
+        QVERIFY(QFile::remove(File("dot")));
+        QString message;
+        AcceptNextMessage(&message);
+        Trigger(ID_FILE_MRU_FILE3);
+        QCOMPARE(message, File("dot") + " was not found.");
+        QCOMPARE(m_app->m_recentFiles.Count(), 3);
+
+        // Saved under a player's name, the record heads the list.
+        QVERIFY(QDir::setCurrent(m_files.path()));
+        Doc().NewRecord();
+        Doc().SaveUnderPlayerName("Eve");
+        QCOMPARE(m_app->m_recentFiles.Path(0), File("Eve"));
+    }
+
+    void profileComesBackAtTheNextStart()
+    {
+        {
+            QSettings profile(ProfileFile(), QSettings::IniFormat);
+            profile.setValue("Recent File List/File1", File("x"));
+            profile.setValue("Settings/PreviewPages", 2);
+        }
+        QVERIFY(Start());
+        QCOMPARE(m_app->m_recentFiles.Count(), 1);
+        QCOMPARE(m_app->m_nPreviewPages, 2);
+        m_app->ExitInstance();
+        m_app.reset();
+        QSettings profile(ProfileFile(), QSettings::IniFormat);
+        QCOMPARE(profile.value("Recent File List/File1").toString(), File("x"));
+        QCOMPARE(profile.value("Settings/PreviewPages").toInt(), 2);
+        QCOMPARE(profile.allKeys().size(), 2);
+    }
+
+    void startsWithTheFileOnTheCommandLine()
+    {
+        WriteRecord(File("Gus"), 9);
+        QVERIFY(Start({File("Gus")}));
+        QCOMPARE(Frame()->windowTitle(), QStringLiteral("Gus - Tarvel"));
+        QCOMPARE(Doc().m_scores[1], History({0, 9}));
+    }
+
+    void anUnreadableFileEndsTheStart()
+    {
+        QString message;
+        AcceptNextMessage(&message);
+        QVERIFY(!Start({File("nobody")}));
+        QCOMPARE(message, File("nobody") + " was not found.");
+        QVERIFY(!Frame()->isVisible());
+    }
+
+    void emptyFileAtStartUpStillSetsTheRecord()
+    {
+        QFile empty(File("empty"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QVERIFY(Start({File("empty")}));
+        QCOMPARE(g_pDoc, &Doc());
+        QCOMPARE(Doc().GamesInMode(), 0);
+    }
+
+    void unregisterRemovesTheProfile()
+    {
+        {
+            QSettings profile(ProfileFile(), QSettings::IniFormat);
+            profile.setValue("Recent File List/File1", File("x"));
+        }
+        QVERIFY(QFile::exists(ProfileFile()));
+        QString message;
+        AcceptNextMessage(&message);
+        QVERIFY(!Start({"/Unregister"}));
+        QCOMPARE(message, QStringLiteral("<not a warning> System registry entries have been removed "
+                                         "and the INI file (if any) was deleted."));
+        QVERIFY(!Frame());
+        m_app->ExitInstance();
+        QVERIFY(!QFile::exists(ProfileFile()));
+    }
+};
+
+TARVEL_REGISTER_TEST(AppTest);
+#include "AppTest.moc"
