@@ -70,6 +70,7 @@ void CMainFrame::CreateActions()
             QPixmap picture = strip.copy(command.picture * kPictureWidth, 0, kPictureWidth, kPictureHeight);
             picture.setMask(picture.createMaskFromColor(QColor(192, 192, 192)));
             action->setIcon(QIcon(picture));
+            action->setIconVisibleInMenu(false);
         }
         if (command.update)
             action->setCheckable(true);
