@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "DC.h"
+#include "HelpTexts.h"
 #include "ScrollCodes.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
@@ -48,6 +49,10 @@ void GameWindow::OnPaint()
     if (!view || !doc)
         return;
     DC dc(Picture());
+    if (view->m_bHelpMode) {
+        PaintHelp(dc);
+        return;
+    }
     dc.SetPen(2, Qt::black);
     dc.SetFont(view->m_fontLarge);
 
@@ -93,6 +98,25 @@ void GameWindow::OnPaint()
         dc.Ellipse(circle);
         dc.SetBrush(old);
     }
+}
+
+void GameWindow::PaintHelp(DC& dc)
+{
+    const CTarvelViewBase* view = TheView();
+    m_rcText = Rect{15, 14, view->m_rcGame.right - 30, view->m_rcGame.bottom - 15};
+    dc.FillSolidRect(m_rcText, view->m_crBackground);
+    const int topic = view->m_nHelpTopic;
+    if (topic < 1 || topic > kHelpTopics)
+        return;
+    const auto& blocks = HelpBlocks();
+    for (std::size_t block = 2 * (topic - 1); block < blocks.size(); ++block) {
+        dc.SetFont(block % 2 == 0 ? view->m_fontHeading : view->m_fontBody);
+        m_rcText.top += dc.DrawText(QString::fromUtf8(blocks[block]), m_rcText);
+        if (m_rcText.top >= m_rcText.bottom)
+            return;
+    }
+    m_rcText.top += 20;
+    dc.BitBlt(15, m_rcText.top, 100, 50, view->m_bmpCurve, view->m_crBackground);
 }
 
 void GameWindow::PlainRepaint()

@@ -6,6 +6,8 @@
 
 #include <QPoint>
 
+class DC;
+
 #include <array>
 
 // The ring of circles: shows the sequence on the playback timer, judges the
@@ -49,4 +51,6 @@ public:
 private:
     // Every small circle plain, whatever the state says.
     void PlainRepaint();
+    // The help topic, and the topics after it as far as they fit.
+    void PaintHelp(DC& dc);
 };

@@ -1,6 +1,8 @@
 #include "DC.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QRegularExpression>
 
 DC::DC(QPaintDevice& device) : m_painter(&device)
 {
@@ -46,4 +48,54 @@ void DC::TextOut(int x, int y, const QString& text)
     m_painter.setPen(Qt::black);
     m_painter.drawText(QPoint(x, y + metrics.ascent()), text);
     m_painter.setPen(pen);
+}
+
+int DC::DrawText(const QString& text, const Rect& r)
+{
+    const QFontMetrics metrics(m_painter.font());
+    const int lineHeight = metrics.height();
+    const int tabWidth = 8 * metrics.averageCharWidth();
+    const int width = r.Width();
+
+    QStringList lines = text.split(u'\n');
+    if (text.endsWith(u'\n'))
+        lines.removeLast();
+
+    m_painter.save();
+    m_painter.setClipRect(QRect(r.left, r.top, r.Width(), r.Height()));
+    m_painter.setPen(Qt::black);
+    // Words, runs of spaces and single tabs, in their order.
+    static const QRegularExpression pieces(QStringLiteral("\t| +|[^ \t]+"));
+    int row = 0;
+    for (const QString& line : lines) {
+        int x = 0;
+        bool empty = true;
+        for (auto it = pieces.globalMatch(line); it.hasNext();) {
+            const QString piece = it.next().captured();
+            if (piece == u'\t') {
+                x = (x / tabWidth + 1) * tabWidth;
+                empty = false;
+            } else if (piece.startsWith(u' ')) {
+                x += metrics.horizontalAdvance(piece);
+            } else {
+                const int advance = metrics.horizontalAdvance(piece);
+                if (!empty && x + advance > width) {
+                    ++row;
+                    x = 0;
+                }
+                m_painter.drawText(QPoint(r.left + x, r.top + row * lineHeight + metrics.ascent()), piece);
+                x += advance;
+                empty = false;
+            }
+        }
+        ++row;
+    }
+    m_painter.restore();
+    return row * lineHeight;
+}
+
+void DC::BitBlt(int x, int y, int width, int height, const QImage& source, QColor beyond)
+{
+    m_painter.fillRect(QRect(x, y, width, height), beyond);
+    m_painter.drawImage(QPoint(x, y), source, QRect(0, 0, width, height) & source.rect());
 }

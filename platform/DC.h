@@ -25,6 +25,16 @@ public:
     void FillSolidRect(const Rect& r, QColor colour);
     // Text whose cell's top-left corner is at (x, y).
     void TextOut(int x, int y, const QString& text);
+    // Text laid out from the rectangle's top-left corner: a line ends at
+    // each line break (a final one adds no empty line), a line too wide
+    // for the rectangle breaks between words, a tab moves to the next stop
+    // of eight average character widths. Nothing is drawn outside the
+    // rectangle. Gives the height of all the lines, those below the
+    // rectangle included.
+    int DrawText(const QString& text, const Rect& r);
+    // Copies width x height pixels from the top-left corner of source to
+    // (x, y); what lies beyond the source is copied as beyond.
+    void BitBlt(int x, int y, int width, int height, const QImage& source, QColor beyond);
 
 private:
     QPainter m_painter;

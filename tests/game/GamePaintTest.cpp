@@ -1,0 +1,318 @@
+#include "DC.h"
+#include "GameWindow.h"
+#include "HelpTexts.h"
+#include "ModalAnswer.h"
+#include "ScrollCodes.h"
+#include "StatsWindow.h"
+#include "TarvelDoc.h"
+#include "TarvelView.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(0, 0, 200);
+const QColor kGreen(0, 128, 0);
+const QColor kRed(200, 0, 0);
+const QColor kMarker(1, 2, 3);
+
+// The help bodies, piece by piece.
+const char kGame[] =
+    "Tarvel is fundamentally a game.   The object of the game is to remember and repeat a sequence of mouse-clicks within a group of circles.   Each turn, the computer will show you a sequence of choices from the group of circles, and then you must repeat the sequence, by clicking in the circles in the same order that they were shown to you.   On the first turn of the game, the sequence of choices is just one choice.   After each turn, the length of the sequence increases by 1.   Therefore, the second turn requires that you remember a sequence of two circles.\n\n"
+    "At the beginning of each turn, the large circle containing all of the others will flash blue to let you know that the sequence is about to be shown to you.   If you make click on the wrong circle while repeating the sequence, the wrong circle that you clicked will turn red, and the correct circle which you should have clicked will turn green.   At this point, the game is over and the statistics graphs will be updated to reflect the results of the game.   After the very first game played, the player is asked for a name, and the player statistics are saved to disk.\n\n"
+    "NOTE:  If the game doesn't seem to be responding properly, that is, if you click twice in a circle, but it only flashes one time, you may need to increase the double-click speed of your mouse.   To do this, click on the Windows START button; choose Settings; choose Control Panel; double-click the Mouse icon, and make the double-click speed much faster.\n\n";
+
+const char kWindows[] =
+    "Tarvel contains the following four windows:\n\n"
+    "\t1) Game window:\n"
+    "Window which shows the circles and responds to mouse-clicks in the circles.   The scroll-bar along the right edge of the window controls the number of circles, or the number of possibilities for each choice in the sequence.   There can be as few as 2 possibilities for each choice and as many as 27.   I say that games played with different numbers of possibilities for each choice are played in different MODES.   There are therefore 25 different MODES:  2 through 27.\n\n"
+    "\t2) Player statistics window:\n"
+    "Window showing statistics about the current player in the form of a graph.   Two different kinds of graphs can be displayed.   The first kind shows the statistics for games played in every mode.   The mode of the game changes along the horizontal axis of the graph (number of circles in game), and the scores for these games (sequence length) change along the vertical axis.   The color of each square indicates how many games played in a certain mode had the same score.   The range of scores for each color can be changed in the configuration dialog box found under the game menu.\n"
+    "The second type of graph which can be displayed shows the statistics for all games played in the current mode.   Remember, to change modes, use the scroll bar in the game window.   This graph shows a chronological history of the games played in the current mode.   Time changes along the horizontal axis (game number), and the scores for these games (sequence length) change along the vertical axis.\n\n"
+    "\t3) Toolbar window:\n"
+    "Contains buttons corresponding to the commonly used menu items.\n\n"
+    "\t4) Status window:\n"
+    "Displays a text message describing the high-lighted menu item or toolbar button.\n\n";
+
+const char kMenus[] =
+    "\tFile menu:\n"
+    "Controls the opening and saving of a player's statistics file.   After each new game, the statistics file is automatically saved.   Printing or previewing the current statistics graph can also be selected.\n\n"
+    "\tGame menu:\n"
+    "Controls the starting, ending, and configuration of games.\n"
+    "A new game can be started by clicking on the green toolbar button with the triangle in it, or else by selecting 'new' from the game menu.   A game in progress can be aborted using the other green toolbar button with the square in it, or else by selecting 'abort' from the game menu.\n"
+    "Certain details of the game play and graphing of statistics can be controlled from a dialog box.   To see the dialog box, click on the light-blue toolbar button which looks like a window, or else select CONFIGURE from the game menu.\n\n"
+    "\tView menu:\n"
+    "Controls the visibility of each of the four windows.   The visibility of the game and statistics windows can also be controlled using the two corresponding toolbar buttons.\n\n"
+    "\tStatistics menu:\n"
+    "Controls the type of graph being displayed in the statistics window.   The toolbar buttons with the words 'one' and 'all' can also be used to select the type of graph.   Whether the graph has grid lines can be controlled using the 'configure' item in this menu and its corresponding toolbar button.\n\n";
+
+const char kConcepts[] =
+    "Tarvel demonstrates two principles governing our ability to remember a sequence of choices.\n\n"
+    "\t1) Length:       A longer sequence of choices is more difficult to remember than a shorter sequence of choices.\n"
+    "\t2) Complexity:   A sequence of N choices in which each choice involves many possibilities is more difficult to remember than a sequence of N choices in which each choice involves only a few possibilities.\n\n"
+    "Together these two factors create what I'm calling the Tarvel.   The Tarvel looks like the right half of the ubiquitous bell curve.   When viewing the statistics graph for all modes, it is the curve that follows the highest scores for each mode beginning with mode 2 and increasing towards the higher modes.\n\n";
+}  // namespace
+
+class GamePaintTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CTarvelDoc> m_doc;
+    std::unique_ptr<CTarvelView> m_view;
+
+    GameWindow* Game() const { return m_view->m_pGameWnd; }
+    CTarvelDoc& Doc() const { return *m_doc; }
+    QColor At(QPoint p) const { return Game()->Picture().pixelColor(p); }
+    QColor At(int x, int y) const { return At(QPoint(x, y)); }
+    QColor Circle(int i) const { return At(Game()->m_ptCircle[i]); }
+    // A point inside the ring and outside every circle.
+    QPoint RingPoint() const { return Game()->m_ptCentre; }
+    void Tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            Game()->OnTimer(GameWindow::kTimerId);
+    }
+    void ShowTurn()
+    {
+        for (int i = 0; i < 1000 && Game()->m_bPlayback; ++i)
+            Tick();
+    }
+    int Member(int i) const { return Doc().m_nSequence[i]; }
+
+    // Dark pixels where the counter is drawn: from (50, centre - 13), one
+    // 24-pixel line, left of the ring.
+    int CounterInk() const
+    {
+        int ink = 0;
+        const int top = Game()->m_ptCentre.y() - 13;
+        for (int y = top; y < top + 28; ++y)
+            for (int x = 50; x < 200; ++x)
+                ink += At(x, y).value() < 100 ? 1 : 0;
+        return ink;
+    }
+
+    void Start(int width, int height)
+    {
+        m_view.reset();
+        m_doc = std::make_unique<CTarvelDoc>();
+        m_view = std::make_unique<CTarvelView>(*m_doc, nullptr);
+        m_view->resize(width, height);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_doc->NewRecord();
+    }
+
+private slots:
+    // A game window of 800 x 400: ring centre (400, 200), radius 185.
+    void init() { Start(800, 700); }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_doc.reset();
+    }
+
+    void outsideAGameAfterAModeChange()
+    {
+        QCOMPARE(Game()->m_ptCentre, QPoint(400, 200));
+        Game()->Picture().setPixelColor(100, 100, kMarker);
+        Game()->OnVScroll(SB_LINEDOWN, 0);
+        QCOMPARE(Doc().m_nCircles, 4);
+        const QPoint expected[] = {{509, 200}, {400, 309}, {291, 200}, {400, 91}};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(Game()->m_ptCircle[i], expected[i]);
+            QCOMPARE(Circle(i), kWhite);
+        }
+        QCOMPARE(At(RingPoint()), kWhite);
+        QCOMPARE(At(100, 100), kWhite);  // the background was filled
+        QCOMPARE(At(400, 15).value() < 100 || At(400, 16).value() < 100, true);  // the ring's outline
+        QCOMPARE(CounterInk(), 0);
+    }
+
+    void theFlashTick()
+    {
+        Doc().OnGameNew();
+        Tick();
+        QCOMPARE(At(RingPoint()), kBlue);
+        QCOMPARE(At(400, 40), kBlue);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Circle(i), kWhite);
+        QVERIFY(CounterInk() > 0);
+        Tick();  // flash off
+        QCOMPARE(At(RingPoint()), kWhite);
+    }
+
+    void aMembersTick()
+    {
+        Doc().OnGameNew();
+        Tick(3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Circle(i), i == Member(0) ? kGreen : kWhite);
+        QCOMPARE(At(RingPoint()), kWhite);
+        Tick();
+        QCOMPARE(Circle(Member(0)), kWhite);
+    }
+
+    void aRightPressAndItsRelease()
+    {
+        Doc().OnGameNew();
+        ShowTurn();
+        const QPoint p = Game()->m_ptCircle[Member(0)];
+        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, p);
+        QCOMPARE(At(p), kGreen);
+        QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, p);
+        QCOMPARE(At(p), kWhite);
+    }
+
+    void aWrongPressPaintsOnlyTheTwoCircles()
+    {
+        Doc().OnGameNew();
+        ShowTurn();
+        const int right = Member(0);
+        const int wrong = (right + 1) % 3;
+        const int other = (right + 2) % 3;
+        Game()->Picture().setPixelColor(Game()->m_ptCircle[other], kMarker);
+        AnswerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
+        QCOMPARE(Circle(wrong), kRed);
+        QCOMPARE(Circle(right), kGreen);
+        QCOMPARE(Circle(other), kMarker);
+        QVERIFY(CounterInk() > 0);
+    }
+
+    void aResizeDuringAGameLaysOutAnew()
+    {
+        Doc().OnGameNew();
+        Tick(3);
+        QCOMPARE(Circle(Member(0)), kGreen);
+        m_view->resize(800, 720);
+        QTRY_COMPARE(Game()->height(), 420);
+        QCOMPARE(Game()->m_ptCentre, QPoint(400, 210));
+        QCOMPARE(Game()->m_nHighlight, GameWindow::kNoHighlight);
+        QCOMPARE(Circle(Member(0)), kWhite);
+        QCOMPARE(CounterInk(), 0);  // the fill covered the counter
+        Tick();
+        QVERIFY(CounterInk() > 0);
+    }
+
+    void theCounterFollowsTheSetting()
+    {
+        Doc().m_bShowLength = false;
+        Doc().OnGameNew();
+        Tick(3);
+        QCOMPARE(CounterInk(), 0);
+        Doc().m_bShowLength = true;
+        Tick();
+        QVERIFY(CounterInk() > 0);
+    }
+
+    void theRingStaysBlueAfterAnAbortDuringTheFlash()
+    {
+        Doc().OnGameNew();
+        Tick();
+        Doc().OnGameAbort();
+        Doc().RedrawGameWindow();
+        QCOMPARE(At(RingPoint()), kBlue);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Circle(i), kWhite);
+    }
+
+    void helpTextsAreTheProgramsOwn()
+    {
+        const auto& blocks = HelpBlocks();
+        QCOMPARE(QString(blocks[0]), QStringLiteral("The Game\n"));
+        QCOMPARE(QString(blocks[1]), QString(kGame));
+        QCOMPARE(QString(blocks[2]), QStringLiteral("The Windows\n"));
+        QCOMPARE(QString(blocks[3]), QString(kWindows));
+        QCOMPARE(QString(blocks[4]), QStringLiteral("The Menus\n"));
+        QCOMPARE(QString(blocks[5]), QString(kMenus));
+        QCOMPARE(QString(blocks[6]), QStringLiteral("Memory Concepts\n"));
+        QCOMPARE(QString(blocks[7]), QString(kConcepts));
+    }
+
+    void topicFourEndsWithThePicture()
+    {
+        Start(800, 1000);
+        m_view->OnHelpConcepts();
+        const Rect text = Game()->m_rcText;
+        QCOMPARE(text.left, 15);
+        QCOMPARE(text.bottom, 1000 - 15);
+        QVERIFY(text.top > 14 + 20 && text.top + 50 < text.bottom);
+        const QImage& curve = m_view->m_bmpCurve;
+        int black = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 83; ++x) {
+                QCOMPARE(At(15 + x, text.top + y), curve.pixelColor(x, y));
+                black += curve.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+            }
+        }
+        QVERIFY(black > 80);
+        // The strips beside and below the picture, and the 20 rows above it.
+        for (int y = 0; y < 50; ++y)
+            for (int x = 83; x < 100; ++x)
+                QCOMPARE(At(15 + x, text.top + y), kWhite);
+        for (int x = 0; x < 100; ++x) {
+            QCOMPARE(At(15 + x, text.top + 48), kWhite);
+            QCOMPARE(At(15 + x, text.top + 49), kWhite);
+            for (int y = text.top - 20; y < text.top; ++y)
+                QCOMPARE(At(15 + x, y), kWhite);
+        }
+    }
+
+    void topicOneStopsAtTheBottom()
+    {
+        Start(800, 300);
+        m_view->OnHelpGame();
+        Game()->Picture().setPixelColor(20, 300 - 10, kMarker);
+        Doc().RedrawGameWindow();
+        const Rect text = Game()->m_rcText;
+        QCOMPARE(text.bottom, 300 - 15);
+        QVERIFY(text.top >= text.bottom);
+        // Below the text rectangle nothing is painted, the picture included.
+        QCOMPARE(At(20, 300 - 10), kMarker);
+    }
+
+    void eachTopicStartsWithItsOwnHeading()
+    {
+        Start(800, 4000);
+        int tops[5] = {};
+        for (int topic = 1; topic <= 4; ++topic) {
+            m_view->m_nHelpTopic = topic;
+            m_view->EnterHelpMode();
+            tops[topic] = Game()->m_rcText.top;
+        }
+        // Each topic starting later draws fewer blocks, all ending at the
+        // same last one: the topic's own heading comes first.
+        QVERIFY(tops[1] > tops[2] && tops[2] > tops[3] && tops[3] > tops[4]);
+        QImage scratch(Game()->Picture().size(), QImage::Format_RGB32);
+        DC dc(scratch);
+        const auto& blocks = HelpBlocks();
+        for (int topic = 1; topic <= 3; ++topic) {
+            dc.SetFont(m_view->m_fontHeading);
+            int skipped = dc.DrawText(blocks[2 * (topic - 1)], Rect{15, 14, 800 - 30, 100000});
+            dc.SetFont(m_view->m_fontBody);
+            skipped += dc.DrawText(blocks[2 * topic - 1], Rect{15, 14, 800 - 30, 100000});
+            QCOMPARE(tops[topic] - tops[topic + 1], skipped);
+        }
+    }
+
+    void anUnknownTopicLeavesAWhiteRectangle()
+    {
+        m_view->OnHelpGame();
+        Game()->Picture().setPixelColor(5, 5, kMarker);
+        m_view->m_nHelpTopic = 7;
+        Doc().RedrawGameWindow();
+        const Rect text = Game()->m_rcText;
+        QCOMPARE(text.top, 14);
+        for (int y = text.top; y < text.bottom; y += 7)
+            for (int x = text.left; x < std::min(text.right, Game()->Picture().width()); x += 7)
+                QCOMPARE(At(x, y), kWhite);
+        QCOMPARE(At(5, 5), kMarker);
+    }
+};
+
+TARVEL_REGISTER_TEST(GamePaintTest);
+#include "GamePaintTest.moc"
