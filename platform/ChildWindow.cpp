@@ -156,6 +156,10 @@ void ChildWindow::ScrollAction(int action)
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The wheel is the window's, which has no use for it; it does not move
+    // the scroll bar.
+    if (watched == m_pScrollBar && event->type() == QEvent::Wheel)
+        return true;
     // A click on an arrow or in the trough ends with the release; a drag
     // ends in DragEnded, once Qt has let go of the thumb.
     if (watched == m_pScrollBar && event->type() == QEvent::MouseButtonRelease &&

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -465,6 +466,16 @@ private slots:
         bar->setSliderDown(false);
         QCOMPARE(Doc().m_nCircles, 15);
         QCOMPARE(bar->value(), 48);
+    }
+
+    void theWheelLeavesTheModeAlone()
+    {
+        QScrollBar* bar = Game()->ScrollBarWidget();
+        QWheelEvent wheel(QPointF(5, 50), bar->mapToGlobal(QPointF(5, 50)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        QCOMPARE(Doc().m_nCircles, 3);
+        QCOMPARE(bar->value(), 3);
     }
 
     void repeatingAllTwoHundredMembersEndsTheGame_data()
