@@ -1,4 +1,5 @@
 #include "FakeView.h"
+#include "FileError.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -344,6 +346,57 @@ private slots:
         QCOMPARE(doc.m_scores[1].size(), std::size_t(102));
         const QStringList left = QDir(m_dir.path()).entryList({"Eve*"}, QDir::Files | QDir::Hidden);
         QCOMPARE(left, QStringList{"Eve"});
+    }
+
+    void fileErrorMessages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        const QString inDir = At("x");
+        QTest::newRow("missing file") << inDir << ENOENT << inDir + " was not found.";
+        QTest::newRow("missing folder") << At("no/x") << ENOENT << At("no/x") + " contains an invalid path.";
+        QTest::newRow("not a folder") << inDir << ENOTDIR << inDir + " contains an invalid path.";
+        QTest::newRow("empty name") << "" << ENOENT << " contains an invalid path.";
+        QTest::newRow("denied") << inDir << EACCES << "Access to " + inDir + " was denied.";
+        QTest::newRow("read-only disk") << inDir << EROFS << "Access to " + inDir + " was denied.";
+        QTest::newRow("a folder") << m_dir.path() << 0 << "Access to " + m_dir.path() + " was denied.";
+        QTest::newRow("busy") << inDir << EBUSY
+                              << "A sharing violation occurred while accessing " + inDir + ".";
+        QTest::newRow("disk full") << inDir << ENOSPC << "Disk full while accessing " + inDir + ".";
+        QTest::newRow("too large") << inDir << EFBIG << "Disk full while accessing " + inDir + ".";
+        QTest::newRow("too many files") << inDir << EMFILE
+                                        << "Too many files were open while accessing " + inDir + ".";
+        QTest::newRow("anything else") << inDir << EIO
+                                       << "An unknown error occurred while accessing " + inDir + ".";
+    }
+
+    void fileErrorMessages()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        QCOMPARE(FileErrorMessage(name, error), message);
+    }
+
+    void aJustNamedRecordKeepsItsNameWhenTheSaveFails()
+    {
+        QTemporaryDir work;
+        QVERIFY(QDir::setCurrent(work.path()));
+        CTarvelDoc doc;
+        doc.NewRecord();
+        for (int i = 0; i < 100; ++i)
+            doc.m_scores[1].push_back(i);
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        {
+            const FileSizeLimit limit(64);
+            doc.SaveUnderPlayerName("Bob");
+        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Disk full while accessing Bob."));
+        QCOMPARE(doc.GetPathName(), QDir(work.path()).canonicalPath() + "/Bob");
+        QCOMPARE(doc.GetTitle(), QStringLiteral("Bob"));
+        QVERIFY(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void savingOverAFolderIsRefused()
