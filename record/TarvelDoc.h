@@ -89,13 +89,13 @@ public:
     // current working folder, with no extension.
     void SaveUnderPlayerName(const QString& name);
 
-    // The game's commands, which drive the game window.
+    // The record's commands. They drive the game window and run dialogs, so
+    // they are built with the record's dialogs (GameCommands.cpp and
+    // StatsCommands.cpp), not with the record itself.
     void OnGameNew();
     void OnGameAbort();
     void EndGame();
     void RecordResult();
-
-    // The settings dialog and the graph options.
     void OnConfigure();
     void OnStatsAllModes();
     void OnStatsCurrentMode();
