@@ -1,6 +1,7 @@
 #include "AboutDlg.h"
 
 #include "DialogUnits.h"
+#include "StringTable.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -8,7 +9,7 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Tarvel"));
+    setWindowTitle(Strings::AboutCaption);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     const DialogUnits du(font());
     setFixedSize(du.X(257), du.Y(55));
@@ -17,10 +18,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(QIcon(QStringLiteral(":/res/icon32.png")).pixmap(32, 32));
     icon->setGeometry(du.X(10), du.Y(13), 32, 32);
 
-    auto* name = new QLabel(QStringLiteral("Tarvel 1.0"), this);
+    auto* name = new QLabel(Strings::AboutVersion, this);
     name->setGeometry(du.Rect(46, 10, 119, 8));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Strings::Ok, this);
     ok->setGeometry(du.Rect(215, 18, 32, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

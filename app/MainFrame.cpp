@@ -115,17 +115,17 @@ void CMainFrame::CreateToolBar()
 
 void CMainFrame::CreateStatusBar()
 {
-    const auto indicator = [this](const QString& text) {
+    const auto indicator = [this](const char* text) {
         auto* pane = new QLabel(this);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 12);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString(text)) + 12);
         statusBar()->addPermanentWidget(pane);
         return pane;
     };
-    m_pCaps = indicator(QStringLiteral("CAP"));
-    m_pNum = indicator(QStringLiteral("NUM"));
-    m_pScroll = indicator(QStringLiteral("SCRL"));
+    m_pCaps = indicator(Strings::IndicatorCaps);
+    m_pNum = indicator(Strings::IndicatorNum);
+    m_pScroll = indicator(Strings::IndicatorScroll);
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
     poll->start(250);
@@ -135,9 +135,9 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::UpdateIndicators()
 {
     const LockKeys keys = ReadLockKeys();
-    m_pCaps->setText(keys.caps ? QStringLiteral("CAP") : QString());
-    m_pNum->setText(keys.num ? QStringLiteral("NUM") : QString());
-    m_pScroll->setText(keys.scroll ? QStringLiteral("SCRL") : QString());
+    m_pCaps->setText(keys.caps ? Strings::IndicatorCaps : "");
+    m_pNum->setText(keys.num ? Strings::IndicatorNum : "");
+    m_pScroll->setText(keys.scroll ? Strings::IndicatorScroll : "");
 }
 
 void CMainFrame::OnCommand(int id)
@@ -166,7 +166,7 @@ void CMainFrame::UpdateRecentFiles()
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         QAction* action = Action(ID_FILE_MRU_FILE1 + i);
         if (recent.Count() == 0 && i == 0) {
-            action->setText(QStringLiteral("Recent File"));
+            action->setText(FindCommand(ID_FILE_MRU_FILE1)->menuText);
             action->setEnabled(false);
             action->setVisible(true);
         } else {

@@ -136,7 +136,7 @@ void CTarvelApp::OnFileOpen()
 void CTarvelApp::OnFilePrintSetup()
 {
     QPrintDialog dialog(&Printer(), m_pMainWnd.get());
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(Strings::PrintSetupTitle);
     dialog.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "DC.h"
 #include "HelpTexts.h"
 #include "ScrollCodes.h"
+#include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
 
@@ -18,7 +19,7 @@ const QColor kRed(200, 0, 0);
 
 GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, false, parent)
 {
-    setWindowTitle(QStringLiteral("Game window"));
+    setWindowTitle(Strings::GameWindowTitle);
     setWhatsThis(QStringLiteral("The game window: watch the circles light up, then click them "
                                 "in the same order. The scroll bar beside it sets the number "
                                 "of circles between games."));

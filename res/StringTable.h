@@ -35,6 +35,18 @@ inline constexpr char FailedToSave[] = "Failed to save document.";
 // Dialog data exchange.
 inline constexpr char MaxChars[] = "Please enter no more than %1 characters.";
 
+// The main frame and its windows.
+inline constexpr char IndicatorCaps[] = "CAP";
+inline constexpr char IndicatorNum[] = "NUM";
+inline constexpr char IndicatorScroll[] = "SCRL";
+inline constexpr char GameWindowTitle[] = "Game window";
+inline constexpr char StatsWindowTitle[] = "Player statistics";
+inline constexpr char PrintSetupTitle[] = "Print Setup";
+
+// Dialog 100.
+inline constexpr char AboutCaption[] = "About Tarvel";
+inline constexpr char AboutVersion[] = "Tarvel 1.0";
+
 // Dialog 133.
 inline constexpr char PlayerNameCaption[] = "Player name";
 inline constexpr char PlayerNamePrompt[] = "Enter the player's name:";

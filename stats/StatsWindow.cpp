@@ -1,10 +1,11 @@
 #include "StatsWindow.h"
 
+#include "StringTable.h"
 #include "TarvelViewBase.h"
 
 StatsWindow::StatsWindow(QWidget* parent) : ChildWindow(ScrollBar::Horizontal, true, parent)
 {
-    setWindowTitle(QStringLiteral("Player statistics"));
+    setWindowTitle(Strings::StatsWindowTitle);
     setWhatsThis(QStringLiteral("The statistics window: your record as a graph. Drag it by its "
                                 "title bar and it returns to its place."));
 }
