@@ -82,18 +82,19 @@ void GameWindow::OnPaint()
     for (int i = 0; i < doc->m_nCircles; ++i) {
         const QPoint c = m_ptCircle[i];
         const Rect circle{c.x() - m_nRadius, c.y() - m_nRadius, c.x() + m_nRadius, c.y() + m_nRadius};
+        // Plain outside a game and in a forced plain repaint.
         QColor fill = Qt::white;
-        if (!doc->m_bInGame || m_bDrawUnlit) {
-            fill = Qt::white;
-        } else if (m_bShowMistake) {
-            if (i == m_nWrongCircle)
-                fill = kRed;
-            else if (i == m_nRightCircle)
+        if (doc->m_bInGame && !m_bDrawUnlit) {
+            if (m_bShowMistake) {
+                if (i == m_nWrongCircle)
+                    fill = kRed;
+                else if (i == m_nRightCircle)
+                    fill = kGreen;
+                else
+                    continue;
+            } else if (i == m_nHighlight) {
                 fill = kGreen;
-            else
-                continue;
-        } else if (i == m_nHighlight) {
-            fill = kGreen;
+            }
         }
         const QColor old = dc.SetBrush(fill);
         dc.Ellipse(circle);

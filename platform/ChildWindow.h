@@ -50,7 +50,6 @@ public:
     virtual void OnMove() {}
 
 protected:
-
     void timerEvent(QTimerEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

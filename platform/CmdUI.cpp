@@ -4,6 +4,5 @@
 
 void CmdUI::SetCheck(int check)
 {
-    m_pAction->setCheckable(true);
     m_pAction->setChecked(check != 0);
 }

@@ -8,7 +8,7 @@ DC::DC(QPaintDevice& device) : m_painter(&device)
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, false);
-    m_painter.setBrush(m_brush);
+    m_painter.setBrush(Qt::white);
 }
 
 void DC::SetPen(int width, QColor colour)
@@ -18,8 +18,7 @@ void DC::SetPen(int width, QColor colour)
 
 QColor DC::SetBrush(QColor colour)
 {
-    const QColor old = m_brush;
-    m_brush = colour;
+    const QColor old = m_painter.brush().color();
     m_painter.setBrush(colour);
     return old;
 }

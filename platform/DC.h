@@ -38,5 +38,4 @@ public:
 
 private:
     QPainter m_painter;
-    QColor m_brush = Qt::white;
 };
