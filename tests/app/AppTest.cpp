@@ -2,6 +2,7 @@
 #include "GameWindow.h"
 #include "MainFrame.h"
 #include "ModalAnswer.h"
+#include "RecordFiles.h"
 #include "StatsWindow.h"
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
@@ -45,14 +46,6 @@ QStringList Items(const QList<QAction*>& actions, bool tooltips)
 QMenu* Menu(CMainFrame* frame, int index)
 {
     return frame->menuBar()->actions().at(index)->menu();
-}
-
-void WriteRecord(const QString& path, int score)
-{
-    CTarvelDoc doc;
-    doc.OnNewDocument();
-    doc.m_scores[1].push_back(score);
-    QVERIFY(doc.OnSaveDocument(path));
 }
 
 }  // namespace
@@ -351,11 +344,11 @@ private slots:
     void recentFilesInTheMenuAndTheProfile()
     {
         const QString longName = File("a-player-with-a-rather-long-name");
-        WriteRecord(File("ann"), 1);
-        WriteRecord(File("bea"), 2);
-        WriteRecord(File("cy"), 3);
-        WriteRecord(File("dot"), 4);
-        WriteRecord(longName, 5);
+        SaveRecordWithScore(File("ann"), 1);
+        SaveRecordWithScore(File("bea"), 2);
+        SaveRecordWithScore(File("cy"), 3);
+        SaveRecordWithScore(File("dot"), 4);
+        SaveRecordWithScore(longName, 5);
         QVERIFY(Start());
         QVERIFY(Doc().OpenRecord(File("ann")));
         QCOMPARE(Frame()->Action(ID_FILE_MRU_FILE1)->text(), "&1 " + AbbreviateName(File("ann"), 30));
@@ -417,7 +410,7 @@ private slots:
 
     void startsWithTheFileOnTheCommandLine()
     {
-        WriteRecord(File("Gus"), 9);
+        SaveRecordWithScore(File("Gus"), 9);
         QVERIFY(Start({File("Gus")}));
         QCOMPARE(Frame()->windowTitle(), QStringLiteral("Gus - Tarvel"));
         QCOMPARE(Doc().m_scores[1], History({0, 9}));

@@ -1,4 +1,5 @@
 #include "ModalAnswer.h"
+#include "RecordFiles.h"
 #include "ScrollCodes.h"
 #include "StandInView.h"
 #include "TarvelDoc.h"
@@ -15,18 +16,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Bytes(const CTarvelDoc& doc)
-{
-    const std::vector<unsigned char> v = doc.Serialize();
-    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The int at a byte offset of a player file.
 qint32 IntAt(const QByteArray& bytes, int offset)

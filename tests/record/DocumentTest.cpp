@@ -1,5 +1,6 @@
 #include "FakeView.h"
 #include "FileError.h"
+#include "RecordFiles.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 
@@ -15,12 +16,6 @@
 
 namespace {
 
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 void Write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -28,20 +23,11 @@ void Write(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray Bytes(const CTarvelDoc& doc)
-{
-    const std::vector<unsigned char> v = doc.Serialize();
-    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
-}
-
 // A record with one game of score 4 in mode 3, saved under name.
 QByteArray SavedRecord(const QString& path, int score = 4)
 {
-    CTarvelDoc doc;
-    doc.OnNewDocument();
-    doc.m_scores[1].push_back(score);
-    [&] { QVERIFY(doc.OnSaveDocument(path)); }();
-    return Read(path);
+    SaveRecordWithScore(path, score);
+    return FileBytes(path);
 }
 
 bool IsFresh(const CTarvelDoc& doc)
@@ -260,7 +246,7 @@ private slots:
         doc.m_scores[4].push_back(11);
         QSignalSpy recent(&doc, &CTarvelDoc::recentFileAdded);
         QVERIFY(doc.SaveRecordAs(At("Carol.tvl")));
-        QCOMPARE(Read(At("Carol.tvl")), Bytes(doc));
+        QCOMPARE(FileBytes(At("Carol.tvl")), Bytes(doc));
         QCOMPARE(doc.GetPathName(), At("Carol.tvl"));
         QCOMPARE(doc.GetTitle(), QStringLiteral("Carol.tvl"));
         QCOMPARE(recent.size(), 1);
@@ -290,8 +276,8 @@ private slots:
         QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
         doc.SaveUnderPlayerName("Bob");
         QCOMPARE(messages.size(), 0);
-        QCOMPARE(Read(work.filePath("Bob")), Bytes(doc));
-        QCOMPARE(Read(work.filePath("Bob")).size(), 344);
+        QCOMPARE(FileBytes(work.filePath("Bob")), Bytes(doc));
+        QCOMPARE(FileBytes(work.filePath("Bob")).size(), 344);
         QCOMPARE(doc.GetPathName(), QDir(work.path()).canonicalPath() + "/Bob");
         QCOMPARE(doc.GetTitle(), QStringLiteral("Bob"));
         QCOMPARE(recent.size(), 1);
@@ -341,7 +327,7 @@ private slots:
         QVERIFY(!saved);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Disk full while accessing %1.").arg(At("Eve")));
-        QCOMPARE(Read(At("Eve")), old);
+        QCOMPARE(FileBytes(At("Eve")), old);
         QCOMPARE(doc.IsModified(), true);
         QCOMPARE(doc.m_scores[1].size(), std::size_t(102));
         const QStringList left = QDir(m_dir.path()).entryList({"Eve*"}, QDir::Files | QDir::Hidden);

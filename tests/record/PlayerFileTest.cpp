@@ -1,4 +1,5 @@
 #include "PlayerFile.h"
+#include "RecordFiles.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 
@@ -25,11 +26,6 @@ std::span<const unsigned char> Span(const QByteArray& bytes)
 {
     return {reinterpret_cast<const unsigned char*>(bytes.constData()),
             static_cast<std::size_t>(bytes.size())};
-}
-
-QByteArray Bytes(const std::vector<unsigned char>& v)
-{
-    return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<qsizetype>(v.size()));
 }
 
 // A record after one game in mode 3 that scored 4, byte for byte.
