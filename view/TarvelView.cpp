@@ -86,8 +86,8 @@ void CTarvelView::LayoutChildren(int cx, int cy)
         m_bLayoutChanged = true;
     // A view too short for both windows would give the game window a
     // negative height; it gets none instead.
-    const auto place = [](QWidget* window, const Rect& r) {
-        window->setGeometry(r.left, r.top, r.Width(), std::max(0, r.Height()));
+    const auto place = [](ChildWindow* window, const Rect& r) {
+        window->MoveWindow(r.left, r.top, r.Width(), std::max(0, r.Height()));
     };
     place(m_pGameWnd, m_rcGame);
     place(m_pStatsWnd, m_rcStats);

@@ -2,6 +2,7 @@
 #include "RecordFiles.h"
 #include "ScrollCodes.h"
 #include "StandInView.h"
+#include "StandardScrollBar.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 

@@ -189,8 +189,8 @@ private slots:
         Tick(3);
         QCOMPARE(Circle(Member(0)), kGreen);
         m_view->resize(800, 720);
-        QTRY_COMPARE(Game()->height(), 420);
-        QCOMPARE(Game()->m_ptCentre, QPoint(400, 210));
+        QCOMPARE(Game()->height(), 420);
+        QTRY_COMPARE(Game()->m_ptCentre, QPoint(400, 210));  // once it is painted
         QCOMPARE(Game()->m_nHighlight, GameWindow::kNoHighlight);
         QCOMPARE(Circle(Member(0)), kWhite);
         QCOMPARE(CounterInk(), 0);  // the fill covered the counter
