@@ -458,6 +458,26 @@ private slots:
         QCOMPARE(bar->value(), 48);
     }
 
+    void theScrollBarsMenuChangesTheModeOnlyBetweenGames()
+    {
+        StandardScrollBar* bar = Game()->ScrollBarWidget();
+        const auto rightClick = [this, bar]() {
+            const QPoint p = bar->mapTo(m_view.get(), QPoint(bar->width() / 2, bar->height() / 2));
+            QTest::mousePress(m_view->windowHandle(), Qt::RightButton, {}, p);
+            QTest::mouseRelease(m_view->windowHandle(), Qt::RightButton, {}, p);
+        };
+        Doc().OnGameNew();
+        ChooseInNextMenu(QStringLiteral("Bottom"));
+        rightClick();
+        QCOMPARE(Doc().m_nCircles, 3);
+        QCOMPARE(bar->value(), 3);
+        Doc().OnGameAbort();
+        ChooseInNextMenu(QStringLiteral("Bottom"));
+        rightClick();
+        QCOMPARE(Doc().m_nCircles, 27);
+        QCOMPARE(bar->value(), 92);
+    }
+
     void theWheelLeavesTheModeAlone()
     {
         QScrollBar* bar = Game()->ScrollBarWidget();
