@@ -5,6 +5,8 @@
 #include "TarvelView.h"
 #include "TestRegistry.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QTest>
 
@@ -260,11 +262,23 @@ private slots:
 
     void sharedFontsAndPictures()
     {
-        QCOMPARE(View().m_fontBody.pixelSize(), 12);
-        QCOMPARE(View().m_fontSmall.pixelSize(), 10);
-        QCOMPARE(View().m_fontLarge.pixelSize(), 24);
-        QCOMPARE(View().m_fontHeading.pixelSize(), 16);
+        // A font's height is the height of its lines: the largest size
+        // whose lines are no taller than that.
+        const std::pair<const QFont*, int> fonts[] = {{&View().m_fontBody, 12},
+                                                      {&View().m_fontSmall, 10},
+                                                      {&View().m_fontLarge, 24},
+                                                      {&View().m_fontHeading, 16}};
+        for (const auto& [font, height] : fonts) {
+            QCOMPARE(font->family(), QStringLiteral("Courier"));
+            QVERIFY(QFontMetrics(*font).height() <= height);
+            QFont larger = *font;
+            larger.setPixelSize(font->pixelSize() + 1);
+            QVERIFY(QFontMetrics(larger).height() > height);
+        }
+        QCOMPARE(QFontMetrics(View().m_fontBody).height(), 12);
+        QCOMPARE(QFontMetrics(View().m_fontSmall).height(), 10);
         QVERIFY(View().m_fontHeading.bold() && !View().m_fontBody.bold());
+        QVERIFY(QFontInfo(View().m_fontBody).fixedPitch());
         QCOMPARE(View().m_bmpCurve.size(), QSize(83, 48));
         QCOMPARE(View().m_bmpAxisLabel.size(), QSize(13, 121));
         QCOMPARE(View().m_crBackground, QColor(Qt::white));
