@@ -9,6 +9,7 @@
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QBitmap>
 #include <QEvent>
@@ -43,8 +44,14 @@ CMainFrame::CMainFrame(CTarvelApp& app, CTarvelDoc& doc) : m_app(app), m_doc(doc
     setCentralWidget(m_pView);
 
     connect(&doc, &CTarvelDoc::titleChanged, this, [this](const QString& title) {
-        setWindowTitle(title + QStringLiteral(" - ") + Strings::AppTitle);
+        // "[*][*]" is how Qt shows a "[*]" that is not its placeholder.
+        QString caption = title + QStringLiteral(" - ") + Strings::AppTitle;
+        setWindowTitle(caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     });
+    // Whenever the program is idle, so that the toolbar shows every change
+    // at once, whatever brought it about.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &CMainFrame::UpdateCommandUI);
     UpdateCommandUI();
 }
 
@@ -104,10 +111,13 @@ void CMainFrame::CreateToolBar()
     m_wndToolBar->setFloatable(true);
     m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     for (int id : ToolbarButtons()) {
-        if (id == 0)
+        if (id == 0) {
             m_wndToolBar->addSeparator();
-        else
-            m_wndToolBar->addAction(Action(id));
+            continue;
+        }
+        m_wndToolBar->addAction(Action(id));
+        // Each button is 7 pixels wider and taller than its picture.
+        m_wndToolBar->widgetForAction(Action(id))->setFixedSize(kPictureWidth + 7, kPictureHeight + 7);
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
@@ -212,6 +222,12 @@ void CMainFrame::OnUpdateContextHelp(CmdUI* cmdUI)
 
 bool CMainFrame::event(QEvent* event)
 {
+    // While context help is on, its prompt stays, whatever the pointer
+    // passes over.
+    if (event->type() == QEvent::StatusTip && m_bContextHelp) {
+        statusBar()->showMessage(Strings::HelpModeMessage);
+        return true;
+    }
     if (event->type() == QEvent::EnterWhatsThisMode || event->type() == QEvent::LeaveWhatsThisMode) {
         m_bContextHelp = event->type() == QEvent::EnterWhatsThisMode;
         if (m_bContextHelp)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,7 +21,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
 #include <QWhatsThis>
 
 #include <memory>
@@ -229,8 +233,11 @@ private slots:
             ++k;
         }
         QCOMPARE(k, 12);
-        for (QAction* a : bar->actions())
+        for (QAction* a : bar->actions()) {
             QVERIFY(a->isSeparator() || !a->whatsThis().isEmpty());
+            if (!a->isSeparator())
+                QCOMPARE(bar->widgetForAction(a)->size(), QSize(36, 28));
+        }
     }
 
     void commandsReachTheirHandlers()
@@ -325,6 +332,58 @@ private slots:
         QVERIFY(Frame()->Action(ID_STATS_GRID)->isChecked());
         QVERIFY(Frame()->Action(ID_STATS_CURRENT)->isChecked());
         QVERIFY(!Frame()->Action(ID_STATS_ALL)->isChecked());
+    }
+
+    void theToolbarFollowsEveryChangeAtOnce()
+    {
+        QVERIFY(Start());
+        QToolBar* bar = Frame()->ToolBar();
+        const auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Frame()->Action(ID_VIEW_STATS_WINDOW)));
+        QVERIFY(button->isChecked());
+        Trigger(ID_HELP_GAME);
+        QVERIFY(!button->isChecked());
+        // Leaving help mode is no command: the toolbar learns of it once the
+        // program is idle.
+        QTest::mouseClick(View().m_pGameWnd->Client(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!View().m_bHelpMode);
+        QEventLoop idle;
+        QTimer::singleShot(50, &idle, &QEventLoop::quit);
+        idle.exec();
+        QVERIFY(button->isChecked());
+    }
+
+    void theCaptionShowsTheTitleAsItIs()
+    {
+        QVERIFY(Start());
+        Doc().SetTitle(QStringLiteral("a[*]b"));
+        QCOMPARE(Frame()->windowHandle()->title(), QStringLiteral("a[*]b - Tarvel"));
+        Doc().SetTitle(QStringLiteral("[*][*]"));
+        QCOMPARE(Frame()->windowHandle()->title(), QStringLiteral("[*][*] - Tarvel"));
+    }
+
+    void contextHelpKeepsItsPromptWhereverThePointerGoes()
+    {
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        QToolBar* bar = Frame()->ToolBar();
+        const QWidget* button = bar->widgetForAction(Frame()->Action(ID_GAME_NEW));
+        const QPoint onButton = button->mapTo(Frame(), button->rect().center());
+        const QPoint inView = View().mapTo(Frame(), QPoint(200, 200));
+        // Without context help the pane shows the button's prompt, then
+        // nothing.
+        QTest::mouseMove(Frame()->windowHandle(), onButton);
+        QTRY_COMPARE(Frame()->statusBar()->currentMessage(), QStringLiteral("Begin a new game"));
+        QTest::mouseMove(Frame()->windowHandle(), inView);
+        QTRY_COMPARE(Frame()->statusBar()->currentMessage(), QString());
+
+        Trigger(ID_CONTEXT_HELP);
+        QTest::mouseMove(Frame()->windowHandle(), onButton);
+        QTest::qWait(20);
+        QCOMPARE(Frame()->statusBar()->currentMessage(), QStringLiteral("Select an object on which to get Help"));
+        QTest::mouseMove(Frame()->windowHandle(), inView);
+        QTest::qWait(20);
+        QCOMPARE(Frame()->statusBar()->currentMessage(), QStringLiteral("Select an object on which to get Help"));
+        QWhatsThis::leaveWhatsThisMode();
     }
 
     void contextHelpShowsItsMessage()
