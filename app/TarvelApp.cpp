@@ -5,9 +5,11 @@
 #include "FileDialogs.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
+#include "Modal.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,13 +43,13 @@ bool CTarvelApp::InitInstance(const QStringList& args)
 
     switch (cmdInfo.m_nShellCommand) {
     case CommandLineInfo::FileOpen:
-        if (!m_pDoc->OpenRecord(cmdInfo.m_strFileName))
+        if (!OpenDocumentFile(cmdInfo.m_strFileName))
             return false;
         break;
     case CommandLineInfo::FilePrint:
     case CommandLineInfo::FilePrintTo:
         // Printed without a dialog from a window that is never shown.
-        if (!m_pDoc->OpenRecord(cmdInfo.m_strFileName))
+        if (!OpenDocumentFile(cmdInfo.m_strFileName))
             return false;
         if (cmdInfo.m_nShellCommand == CommandLineInfo::FilePrintTo)
             Printer().setPrinterName(cmdInfo.m_strPrinterName);
@@ -118,7 +120,7 @@ QPrinter& CTarvelApp::Printer()
 void CTarvelApp::OnAppAbout()
 {
     CAboutDlg dlg(m_pMainWnd.get());
-    dlg.exec();
+    DoModal(dlg);
 }
 
 void CTarvelApp::OnFileNew()
@@ -130,20 +132,26 @@ void CTarvelApp::OnFileOpen()
 {
     const QString path = PromptForOpen(m_pMainWnd.get());
     if (!path.isEmpty())
-        m_pDoc->OpenRecord(path);
+        OpenDocumentFile(path);
+}
+
+bool CTarvelApp::OpenDocumentFile(const QString& path)
+{
+    WaitCursor wait;
+    return m_pDoc->OpenRecord(path);
 }
 
 void CTarvelApp::OnFilePrintSetup()
 {
     QPrintDialog dialog(&Printer(), m_pMainWnd.get());
     dialog.setWindowTitle(Strings::PrintSetupTitle);
-    dialog.exec();
+    DoModal(dialog);
 }
 
 void CTarvelApp::OnOpenRecentFile(int index)
 {
     // A file that can no longer be opened leaves the list.
-    if (!m_pDoc->OpenRecord(m_recentFiles.Path(index))) {
+    if (!OpenDocumentFile(m_recentFiles.Path(index))) {
         m_recentFiles.Remove(index);
         m_pMainWnd->UpdateCommandUI();
     }

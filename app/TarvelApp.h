@@ -28,6 +28,8 @@ public:
     void OnFileOpen();
     void OnFilePrintSetup();
     void OnOpenRecentFile(int index);
+    // Opens a player file as the record, under the wait cursor.
+    bool OpenDocumentFile(const QString& path);
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     CTarvelDoc* Doc() const { return m_pDoc.get(); }

@@ -2,6 +2,7 @@
 
 #include "CmdUI.h"
 #include "GameWindow.h"
+#include "Modal.h"
 #include "ScrollCodes.h"
 #include "StatsWindow.h"
 #include "TarvelDoc.h"
@@ -215,7 +216,7 @@ bool CTarvelView::DoPreparePrinting(PrintInfo& info)
         return true;
     QPrintDialog dialog(info.printer, window());
     dialog.setMinMax(1, info.maxPage);
-    return dialog.exec() == QDialog::Accepted;
+    return DoModal(dialog) == QDialog::Accepted;
 }
 
 void CTarvelView::OnPrint(QPrinter& printer)

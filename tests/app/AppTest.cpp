@@ -14,7 +14,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QWindow>
 #include <QWhatsThis>
@@ -398,6 +401,58 @@ private slots:
         QVERIFY(!Frame()->Action(ID_CONTEXT_HELP)->isChecked());
         QVERIFY(!View().m_pGameWnd->whatsThis().isEmpty());
         QVERIFY(!View().m_pStatsWnd->whatsThis().isEmpty());
+    }
+
+    void theNameIsAskedOverTheMainWindowWhichKeepsTheKeyboard()
+    {
+        const QString oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_files.path()));
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(Frame()));
+        GameWindow* game = View().m_pGameWnd;
+        QWidget* parent = nullptr;
+        AnswerNextModal([&parent](QWidget* dialog) {
+            parent = dialog->parentWidget();
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Cy");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        Trigger(ID_GAME_NEW);
+        for (int i = 0; i < 100 && game->m_bPlayback; ++i)
+            game->OnTimer(GameWindow::kTimerId);
+        const int wrong = (Doc().m_nSequence[0] + 1) % Doc().m_nCircles;
+        QTest::mouseClick(game->Client(), Qt::LeftButton, {}, game->m_ptCircle[wrong]);
+        QCOMPARE(parent, Frame());
+        QCOMPARE(Doc().GetTitle(), QStringLiteral("Cy"));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), Frame()->windowHandle());
+        // Ctrl+N reaches the program at once.
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Doc().GetTitle(), QStringLiteral("Untitled"));
+        QDir::setCurrent(oldCurrent);
+    }
+
+    void filesOpenUnderTheWaitCursorAndTheirMessagesWithout()
+    {
+        SaveRecordWithScore(File("eve"), 6);
+        QVERIFY(Start());
+        QVERIFY(m_app->OpenDocumentFile(File("eve")));
+        int shape = -1;
+        connect(&Doc(), &CTarvelDoc::recentFileAdded, this,
+                [&shape] { shape = QGuiApplication::overrideCursor()->shape(); });
+        Trigger(ID_FILE_NEW);
+        Trigger(ID_FILE_MRU_FILE1);
+        QCOMPARE(Doc().m_scores[1], History({0, 6}));
+        QCOMPARE(shape, int(Qt::WaitCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        QVERIFY(QFile::remove(File("eve")));
+        shape = -1;
+        AnswerNextModal([&shape](QWidget* box) {
+            shape = QGuiApplication::overrideCursor()->shape();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Trigger(ID_FILE_MRU_FILE1);
+        QCOMPARE(shape, int(Qt::ArrowCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void recentFilesInTheMenuAndTheProfile()

@@ -6,7 +6,9 @@
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -216,6 +218,41 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(Doc().m_scores[1], History({0, 0, 1}));
         QCOMPARE(FileBytes(m_dir->filePath("Bob")), Bytes(Doc()));
+    }
+
+    void savesRunUnderTheWaitCursorAndTheNameIsAskedWithout()
+    {
+        // The override cursor's shape at each moment, -1 for none.
+        QList<int> shapes;
+        const auto note = [&shapes] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            shapes << (cursor ? int(cursor->shape()) : -1);
+        };
+        connect(&Doc(), &CTarvelDoc::titleChanged, this, note);
+        connect(&Doc(), &CTarvelDoc::fileMessage, this, note);
+        QWidget* parent = nullptr;
+        AnswerNextModal([&](QWidget* dialog) {
+            note();
+            parent = dialog->parentWidget();
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Bob");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(OtherThan(Member(0))));
+        QCOMPARE(parent, m_view.get());  // the main window
+        // The dialog, then the naming of the file and the save.
+        QCOMPARE(shapes, QList<int>({-1, Qt::WaitCursor, Qt::WaitCursor}));
+
+        // A later save, which fails: its message is sent during the wait.
+        QVERIFY(QFile::remove(m_dir->filePath("Bob")));
+        QVERIFY(QDir(m_dir->path()).mkdir("Bob"));
+        shapes.clear();
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(OtherThan(Member(0))));
+        QCOMPARE(shapes, QList<int>({Qt::WaitCursor}));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void cancelledNameAsksAgainNextGame()
