@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -255,6 +256,31 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
+    void theTicksComeAtThePausesPeriodFromOneTimer()
+    {
+        // Counts the ticks that reach the window over 600 ms.
+        struct TickCounter : QObject {
+            int ticks = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                ticks += event->type() == QEvent::Timer ? 1 : 0;
+                return false;
+            }
+        } counter;
+        Game()->installEventFilter(&counter);
+        Doc().m_dPause = 0.04;
+        for (int game = 0; game < 2; ++game) {  // New during a game replaces its timer
+            Doc().OnGameNew();
+            counter.ticks = 0;
+            QElapsedTimer clock;
+            clock.start();
+            QTest::qWait(600);
+            const qint64 elapsed = clock.elapsed();
+            QVERIFY2(counter.ticks >= 5, qPrintable(QString::number(counter.ticks)));
+            QVERIFY2(counter.ticks <= elapsed / 40 + 1, qPrintable(QString::number(counter.ticks)));
+        }
+    }
+
     void cancelledNameAsksAgainNextGame()
     {
         int asked = 0;
@@ -298,12 +324,10 @@ private slots:
         PlayTurns(1);
         Doc().m_nSequence[1] = Doc().m_nSequence[0];
         ShowTurn();
-        // What a quick pair of clicks brings: press, release, the second
-        // press as a double-click, release.
-        const QPoint p = CentreOf(Member(0));
-        Click(Member(0));
-        QTest::mouseDClick(Game()->Client(), Qt::LeftButton, {}, p);
-        Release(p);
+        // A quick pair of clicks, through the window as the system sends
+        // it: press, release, the second press as a double-click, release.
+        const QPoint p = Game()->Client()->mapTo(m_view.get(), CentreOf(Member(0)));
+        QTest::mouseDClick(m_view->windowHandle(), Qt::LeftButton, {}, p);
         QCOMPARE(Game()->m_nEntered, 1);
         QCOMPARE(Doc().m_nTurnLength, 2);
         Click(Member(1));
