@@ -4,6 +4,7 @@
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "LockKeys.h"
+#include "PrintPreviewPane.h"
 #include "StringTable.h"
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
@@ -16,6 +17,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -158,12 +160,24 @@ void CMainFrame::OnCommand(int id)
     UpdateCommandUI();
 }
 
+namespace {
+
+// What still makes sense while print preview hides the view.
+bool UsableDuringPreview(int id)
+{
+    return id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_VIEW_STATUS_BAR;
+}
+
+}  // namespace
+
 void CMainFrame::UpdateCommandUI()
 {
     CommandTargets targets{m_app, *this, m_doc, *m_pView};
     for (const Command& command : CommandTable()) {
+        QAction* action = Action(command.id);
+        action->setEnabled(!m_pPreview || UsableDuringPreview(command.id));
         if (command.update) {
-            CmdUI ui(Action(command.id));
+            CmdUI ui(action);
             command.update(targets, &ui);
         }
     }
@@ -181,7 +195,7 @@ void CMainFrame::UpdateRecentFiles()
             action->setVisible(true);
         } else {
             action->setVisible(i < recent.Count());
-            action->setEnabled(true);
+            action->setEnabled(!m_pPreview);
             action->setText(recent.MenuText(i));
         }
     }
@@ -218,6 +232,45 @@ void CMainFrame::OnContextHelp()
 void CMainFrame::OnUpdateContextHelp(CmdUI* cmdUI)
 {
     cmdUI->SetCheck(m_bContextHelp ? 1 : 0);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    PrintInfo info;
+    info.printer = &m_app.Printer();
+    info.preview = true;
+    if (m_pPreview || !m_pView->OnPreparePrinting(info))
+        return;
+    m_pPreview = new PrintPreviewPane(m_app.Printer(), m_app.m_nPreviewPages, this);
+    connect(m_pPreview, &PrintPreviewPane::paintRequested, this, [this](QPrinter* page) { m_pView->OnPrint(*page); });
+    connect(m_pPreview, &PrintPreviewPane::closeRequested, this, &CMainFrame::ClosePrintPreview);
+    connect(m_pPreview, &PrintPreviewPane::printRequested, this, [this] {
+        ClosePrintPreview();
+        OnCommand(ID_FILE_PRINT);
+    });
+    m_bToolBarBeforePreview = m_wndToolBar->isVisibleTo(this);
+    m_wndToolBar->hide();
+    // The view is kept, hidden, for when the preview closes.
+    takeCentralWidget();
+    m_pView->setParent(this);
+    m_pView->hide();
+    setCentralWidget(m_pPreview);
+    UpdateCommandUI();
+}
+
+void CMainFrame::ClosePrintPreview()
+{
+    if (!m_pPreview)
+        return;
+    m_app.m_nPreviewPages = m_pPreview->Pages();
+    takeCentralWidget();
+    m_pPreview->deleteLater();
+    m_pPreview = nullptr;
+    setCentralWidget(m_pView);
+    m_pView->show();
+    m_wndToolBar->setVisible(m_bToolBarBeforePreview);
+    m_pView->OnEndPrinting();
+    UpdateCommandUI();
 }
 
 bool CMainFrame::event(QEvent* event)

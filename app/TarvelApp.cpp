@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 
 CTarvelApp::CTarvelApp() = default;
@@ -31,6 +32,7 @@ bool CTarvelApp::InitInstance(const QStringList& args)
         const bool removed = Unregister();
         ShowMessage(nullptr, removed ? QMessageBox::Information : QMessageBox::Warning,
                     removed ? Strings::Unregistered : Strings::NotUnregistered);
+        m_nExitCode = removed ? 0 : 1;
         return false;
     }
     LoadStdProfileSettings();
@@ -43,17 +45,16 @@ bool CTarvelApp::InitInstance(const QStringList& args)
 
     switch (cmdInfo.m_nShellCommand) {
     case CommandLineInfo::FileOpen:
-        if (!OpenDocumentFile(cmdInfo.m_strFileName))
+        if (!OpenDocumentFile(cmdInfo.m_strFileName)) {
+            m_nExitCode = 1;
             return false;
+        }
         break;
     case CommandLineInfo::FilePrint:
     case CommandLineInfo::FilePrintTo:
         // Printed without a dialog from a window that is never shown.
-        if (!OpenDocumentFile(cmdInfo.m_strFileName))
-            return false;
-        if (cmdInfo.m_nShellCommand == CommandLineInfo::FilePrintTo)
-            Printer().setPrinterName(cmdInfo.m_strPrinterName);
-        m_pMainWnd->View()->OnFilePrint(Printer(), true);
+        if (!OpenDocumentFile(cmdInfo.m_strFileName) || !PrintFromCommandLine(cmdInfo.m_strPrinterName))
+            m_nExitCode = 1;
         return false;
     default:
         // No file, or a request from a shell the program never registers
@@ -65,13 +66,14 @@ bool CTarvelApp::InitInstance(const QStringList& args)
     return true;
 }
 
-void CTarvelApp::ExitInstance()
+int CTarvelApp::ExitInstance()
 {
     if (m_bProfileLoaded)
         SaveStdProfileSettings();
     m_pMainWnd.reset();
     m_pDoc.reset();
     m_pPrinter.reset();
+    return m_nExitCode;
 }
 
 void CTarvelApp::LoadStdProfileSettings()
@@ -110,11 +112,34 @@ void CTarvelApp::AddToRecentFileList(const QString& path)
     m_pMainWnd->UpdateCommandUI();
 }
 
+// The page is measured in the screen's pixels, the sizes the graph is
+// drawn in, so that the printout has the screen's proportions; text and
+// shapes stay sharp, as the printer draws them itself.
 QPrinter& CTarvelApp::Printer()
 {
     if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     return *m_pPrinter;
+}
+
+bool CTarvelApp::PrintFromCommandLine(const QString& printerName)
+{
+    QPrinter& printer = Printer();
+    if (!printerName.isEmpty()) {
+        if (QPrinterInfo::printerInfo(printerName).isNull()) {
+            ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, QString(Strings::PrinterNotFound).arg(printerName));
+            return false;
+        }
+        printer.setPrinterName(printerName);
+    } else if (QPrinterInfo::defaultPrinterName().isEmpty()) {
+        ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, Strings::NoPrinter);
+        return false;
+    }
+    if (!m_pMainWnd->View()->OnFilePrint(printer, true)) {
+        ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, QString(Strings::PrintFailed).arg(printer.printerName()));
+        return false;
+    }
+    return true;
 }
 
 void CTarvelApp::OnAppAbout()

@@ -8,8 +8,6 @@
 #include "TarvelDoc.h"
 
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QResizeEvent>
 
@@ -173,34 +171,16 @@ void CTarvelView::LeaveHelpMode()
     m_doc.RedrawStatsWindow();
 }
 
-void CTarvelView::OnFilePrint(QPrinter& printer, bool direct)
+bool CTarvelView::OnFilePrint(QPrinter& printer, bool direct)
 {
     PrintInfo info;
     info.printer = &printer;
     info.direct = direct;
     if (!OnPreparePrinting(info))
-        return;
+        return true;
     OnPrint(printer);
     OnEndPrinting();
-}
-
-void CTarvelView::OnFilePrintPreview(QPrinter& printer, int& pages)
-{
-    PrintInfo info;
-    info.printer = &printer;
-    info.preview = true;
-    if (!OnPreparePrinting(info))
-        return;
-    QPrintPreviewDialog preview(&printer, window());
-    auto* widget = preview.findChild<QPrintPreviewWidget*>();
-    if (widget && pages == 2)
-        widget->setFacingPagesViewMode();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* page) { OnPrint(*page); });
-    preview.exec();
-    if (widget)
-        pages = widget->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
-    OnEndPrinting();
+    return printer.printerState() != QPrinter::Error;
 }
 
 bool CTarvelView::OnPreparePrinting(PrintInfo& info)
