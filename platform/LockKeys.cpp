@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>
 
+#if defined(TARVEL_HAVE_X11) && QT_CONFIG(xcb)
 #include <X11/XKBlib.h>
 
 namespace {
@@ -25,3 +26,9 @@ LockKeys ReadLockKeys()
     return {IndicatorOn(display, "Caps Lock"), IndicatorOn(display, "Num Lock"),
             IndicatorOn(display, "Scroll Lock")};
 }
+#else
+LockKeys ReadLockKeys()
+{
+    return {};
+}
+#endif
