@@ -120,9 +120,13 @@ void ChildWindow::RedrawWindow(bool erase)
 
 // The new picture is painted when it is next shown, or redrawn before
 // that: a layout in progress finishes before the window paints itself.
+// The picture has the screen's pixels, and is drawn on in the window's
+// own, logical ones.
 void ChildWindow::Resized(QSize size)
 {
-    m_picture = QImage(size, QImage::Format_RGB32);
+    const qreal ratio = m_pClient->devicePixelRatioF();
+    m_picture = QImage(size * ratio, QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(ratio);
     m_picture.fill(Qt::white);
     m_bPaintPending = true;
     m_pClient->update();
