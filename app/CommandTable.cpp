@@ -29,7 +29,7 @@ const Command kCommands[] = {
      [](T& t) { t.view.OnFilePrint(t.app.Printer(), true); }, nullptr},
     {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", "Display full pages",
      "Print Preview", "", kNoPicture, HandledBy::View,
-     [](T& t) { t.view.OnFilePrintPreview(t.app.Printer(), t.app.m_nPreviewPages); }, nullptr},
+     [](T& t) { t.frame.OnFilePrintPreview(); }, nullptr},
     {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...",
      "Change the printer and printing options", "Print Setup", "", kNoPicture, HandledBy::App,
      [](T& t) { t.app.OnFilePrintSetup(); }, nullptr},

@@ -4,17 +4,20 @@
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "LockKeys.h"
+#include "PrintPreviewPane.h"
 #include "StringTable.h"
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QBitmap>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -43,8 +46,14 @@ CMainFrame::CMainFrame(CTarvelApp& app, CTarvelDoc& doc) : m_app(app), m_doc(doc
     setCentralWidget(m_pView);
 
     connect(&doc, &CTarvelDoc::titleChanged, this, [this](const QString& title) {
-        setWindowTitle(title + QStringLiteral(" - ") + Strings::AppTitle);
+        // "[*][*]" is how Qt shows a "[*]" that is not its placeholder.
+        QString caption = title + QStringLiteral(" - ") + Strings::AppTitle;
+        setWindowTitle(caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     });
+    // Whenever the program is idle, so that the toolbar shows every change
+    // at once, whatever brought it about.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &CMainFrame::UpdateCommandUI);
     UpdateCommandUI();
 }
 
@@ -104,10 +113,13 @@ void CMainFrame::CreateToolBar()
     m_wndToolBar->setFloatable(true);
     m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     for (int id : ToolbarButtons()) {
-        if (id == 0)
+        if (id == 0) {
             m_wndToolBar->addSeparator();
-        else
-            m_wndToolBar->addAction(Action(id));
+            continue;
+        }
+        m_wndToolBar->addAction(Action(id));
+        // Each button is 7 pixels wider and taller than its picture.
+        m_wndToolBar->widgetForAction(Action(id))->setFixedSize(kPictureWidth + 7, kPictureHeight + 7);
     }
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
@@ -148,12 +160,24 @@ void CMainFrame::OnCommand(int id)
     UpdateCommandUI();
 }
 
+namespace {
+
+// What still makes sense while print preview hides the view.
+bool UsableDuringPreview(int id)
+{
+    return id == ID_APP_EXIT || id == ID_APP_ABOUT || id == ID_VIEW_STATUS_BAR;
+}
+
+}  // namespace
+
 void CMainFrame::UpdateCommandUI()
 {
     CommandTargets targets{m_app, *this, m_doc, *m_pView};
     for (const Command& command : CommandTable()) {
+        QAction* action = Action(command.id);
+        action->setEnabled(!m_pPreview || UsableDuringPreview(command.id));
         if (command.update) {
-            CmdUI ui(Action(command.id));
+            CmdUI ui(action);
             command.update(targets, &ui);
         }
     }
@@ -171,7 +195,7 @@ void CMainFrame::UpdateRecentFiles()
             action->setVisible(true);
         } else {
             action->setVisible(i < recent.Count());
-            action->setEnabled(true);
+            action->setEnabled(!m_pPreview);
             action->setText(recent.MenuText(i));
         }
     }
@@ -210,8 +234,53 @@ void CMainFrame::OnUpdateContextHelp(CmdUI* cmdUI)
     cmdUI->SetCheck(m_bContextHelp ? 1 : 0);
 }
 
+void CMainFrame::OnFilePrintPreview()
+{
+    PrintInfo info;
+    info.printer = &m_app.Printer();
+    info.preview = true;
+    if (m_pPreview || !m_pView->OnPreparePrinting(info))
+        return;
+    m_pPreview = new PrintPreviewPane(m_app.Printer(), m_app.m_nPreviewPages, this);
+    connect(m_pPreview, &PrintPreviewPane::paintRequested, this, [this](QPrinter* page) { m_pView->OnPrint(*page); });
+    connect(m_pPreview, &PrintPreviewPane::closeRequested, this, &CMainFrame::ClosePrintPreview);
+    connect(m_pPreview, &PrintPreviewPane::printRequested, this, [this] {
+        ClosePrintPreview();
+        OnCommand(ID_FILE_PRINT);
+    });
+    m_bToolBarBeforePreview = m_wndToolBar->isVisibleTo(this);
+    m_wndToolBar->hide();
+    // The view is kept, hidden, for when the preview closes.
+    takeCentralWidget();
+    m_pView->setParent(this);
+    m_pView->hide();
+    setCentralWidget(m_pPreview);
+    UpdateCommandUI();
+}
+
+void CMainFrame::ClosePrintPreview()
+{
+    if (!m_pPreview)
+        return;
+    m_app.m_nPreviewPages = m_pPreview->Pages();
+    takeCentralWidget();
+    m_pPreview->deleteLater();
+    m_pPreview = nullptr;
+    setCentralWidget(m_pView);
+    m_pView->show();
+    m_wndToolBar->setVisible(m_bToolBarBeforePreview);
+    m_pView->OnEndPrinting();
+    UpdateCommandUI();
+}
+
 bool CMainFrame::event(QEvent* event)
 {
+    // While context help is on, its prompt stays, whatever the pointer
+    // passes over.
+    if (event->type() == QEvent::StatusTip && m_bContextHelp) {
+        statusBar()->showMessage(Strings::HelpModeMessage);
+        return true;
+    }
     if (event->type() == QEvent::EnterWhatsThisMode || event->type() == QEvent::LeaveWhatsThisMode) {
         m_bContextHelp = event->type() == QEvent::EnterWhatsThisMode;
         if (m_bContextHelp)

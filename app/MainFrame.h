@@ -8,6 +8,7 @@ class CmdUI;
 class CTarvelApp;
 class CTarvelDoc;
 class CTarvelView;
+class PrintPreviewPane;
 class QLabel;
 class QToolBar;
 
@@ -38,6 +39,13 @@ public:
     void OnContextHelp();
     void OnUpdateContextHelp(CmdUI* cmdUI);
 
+    // Print preview stands in the view's place, with its own toolbar,
+    // until it is closed; commands that would act on the hidden windows are
+    // disabled meanwhile.
+    void OnFilePrintPreview();
+    void ClosePrintPreview();
+    PrintPreviewPane* Preview() const { return m_pPreview; }
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -59,4 +67,6 @@ private:
     QLabel* m_pNum = nullptr;
     QLabel* m_pScroll = nullptr;
     bool m_bContextHelp = false;
+    PrintPreviewPane* m_pPreview = nullptr;
+    bool m_bToolBarBeforePreview = true;
 };

@@ -5,14 +5,17 @@
 #include "FileDialogs.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
+#include "Modal.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSettings>
 
 CTarvelApp::CTarvelApp() = default;
@@ -29,6 +32,7 @@ bool CTarvelApp::InitInstance(const QStringList& args)
         const bool removed = Unregister();
         ShowMessage(nullptr, removed ? QMessageBox::Information : QMessageBox::Warning,
                     removed ? Strings::Unregistered : Strings::NotUnregistered);
+        m_nExitCode = removed ? 0 : 1;
         return false;
     }
     LoadStdProfileSettings();
@@ -41,17 +45,16 @@ bool CTarvelApp::InitInstance(const QStringList& args)
 
     switch (cmdInfo.m_nShellCommand) {
     case CommandLineInfo::FileOpen:
-        if (!m_pDoc->OpenRecord(cmdInfo.m_strFileName))
+        if (!OpenDocumentFile(cmdInfo.m_strFileName)) {
+            m_nExitCode = 1;
             return false;
+        }
         break;
     case CommandLineInfo::FilePrint:
     case CommandLineInfo::FilePrintTo:
         // Printed without a dialog from a window that is never shown.
-        if (!m_pDoc->OpenRecord(cmdInfo.m_strFileName))
-            return false;
-        if (cmdInfo.m_nShellCommand == CommandLineInfo::FilePrintTo)
-            Printer().setPrinterName(cmdInfo.m_strPrinterName);
-        m_pMainWnd->View()->OnFilePrint(Printer(), true);
+        if (!OpenDocumentFile(cmdInfo.m_strFileName) || !PrintFromCommandLine(cmdInfo.m_strPrinterName))
+            m_nExitCode = 1;
         return false;
     default:
         // No file, or a request from a shell the program never registers
@@ -63,13 +66,14 @@ bool CTarvelApp::InitInstance(const QStringList& args)
     return true;
 }
 
-void CTarvelApp::ExitInstance()
+int CTarvelApp::ExitInstance()
 {
     if (m_bProfileLoaded)
         SaveStdProfileSettings();
     m_pMainWnd.reset();
     m_pDoc.reset();
     m_pPrinter.reset();
+    return m_nExitCode;
 }
 
 void CTarvelApp::LoadStdProfileSettings()
@@ -108,17 +112,40 @@ void CTarvelApp::AddToRecentFileList(const QString& path)
     m_pMainWnd->UpdateCommandUI();
 }
 
+// The page is measured in the screen's pixels, the sizes the graph is
+// drawn in, so that the printout has the screen's proportions; text and
+// shapes stay sharp, as the printer draws them itself.
 QPrinter& CTarvelApp::Printer()
 {
     if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     return *m_pPrinter;
+}
+
+bool CTarvelApp::PrintFromCommandLine(const QString& printerName)
+{
+    QPrinter& printer = Printer();
+    if (!printerName.isEmpty()) {
+        if (QPrinterInfo::printerInfo(printerName).isNull()) {
+            ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, QString(Strings::PrinterNotFound).arg(printerName));
+            return false;
+        }
+        printer.setPrinterName(printerName);
+    } else if (QPrinterInfo::defaultPrinterName().isEmpty()) {
+        ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, Strings::NoPrinter);
+        return false;
+    }
+    if (!m_pMainWnd->View()->OnFilePrint(printer, true)) {
+        ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, QString(Strings::PrintFailed).arg(printer.printerName()));
+        return false;
+    }
+    return true;
 }
 
 void CTarvelApp::OnAppAbout()
 {
     CAboutDlg dlg(m_pMainWnd.get());
-    dlg.exec();
+    DoModal(dlg);
 }
 
 void CTarvelApp::OnFileNew()
@@ -130,20 +157,26 @@ void CTarvelApp::OnFileOpen()
 {
     const QString path = PromptForOpen(m_pMainWnd.get());
     if (!path.isEmpty())
-        m_pDoc->OpenRecord(path);
+        OpenDocumentFile(path);
+}
+
+bool CTarvelApp::OpenDocumentFile(const QString& path)
+{
+    WaitCursor wait;
+    return m_pDoc->OpenRecord(path);
 }
 
 void CTarvelApp::OnFilePrintSetup()
 {
     QPrintDialog dialog(&Printer(), m_pMainWnd.get());
     dialog.setWindowTitle(Strings::PrintSetupTitle);
-    dialog.exec();
+    DoModal(dialog);
 }
 
 void CTarvelApp::OnOpenRecentFile(int index)
 {
     // A file that can no longer be opened leaves the list.
-    if (!m_pDoc->OpenRecord(m_recentFiles.Path(index))) {
+    if (!OpenDocumentFile(m_recentFiles.Path(index))) {
         m_recentFiles.Remove(index);
         m_pMainWnd->UpdateCommandUI();
     }

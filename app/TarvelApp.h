@@ -20,14 +20,18 @@ public:
     // Sets up the profile and the windows and carries out the command line
     // (the arguments after the program's name). False: the program ends.
     bool InitInstance(const QStringList& args);
-    // Writes the profile back and closes the windows.
-    void ExitInstance();
+    // Writes the profile back and closes the windows. Gives the exit status
+    // of a start that ended early: 0 when it did what the command line
+    // asked, 1 when it failed.
+    int ExitInstance();
 
     void OnAppAbout();
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();
     void OnOpenRecentFile(int index);
+    // Opens a player file as the record, under the wait cursor.
+    bool OpenDocumentFile(const QString& path);
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     CTarvelDoc* Doc() const { return m_pDoc.get(); }
@@ -40,9 +44,13 @@ private:
     void LoadStdProfileSettings();
     void SaveStdProfileSettings() const;
     bool Unregister();
+    // The record's graph on the named printer, or the default one when the
+    // name is empty, without a dialog; a failure is reported.
+    bool PrintFromCommandLine(const QString& printerName);
     void AddToRecentFileList(const QString& path);
 
     bool m_bProfileLoaded = false;
+    int m_nExitCode = 0;
     std::unique_ptr<CTarvelDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<QPrinter> m_pPrinter;

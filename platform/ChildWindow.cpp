@@ -1,11 +1,10 @@
 #include "ChildWindow.h"
 
-#include "ScrollCodes.h"
+#include "StandardScrollBar.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 class ChildWindow::ClientArea : public QWidget {
 public:
@@ -17,6 +16,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (m_pWindow->m_bPaintPending)
+            m_pWindow->RedrawWindow(false);
         QPainter(this).drawImage(0, 0, m_pWindow->m_picture);
     }
     void resizeEvent(QResizeEvent*) override { m_pWindow->Resized(size()); }
@@ -93,15 +94,8 @@ ChildWindow::ChildWindow(ScrollBar bar, bool titleBar, QWidget* parent)
     layout->addWidget(m_pClient, 1);
     if (bar != ScrollBar::None) {
         m_bVertical = bar == ScrollBar::Vertical;
-        m_pScrollBar = new QScrollBar(m_bVertical ? Qt::Vertical : Qt::Horizontal, this);
-        m_pScrollBar->setRange(0, 100);
-        m_pScrollBar->setSingleStep(1);
-        m_pScrollBar->setPageStep(10);
-        m_pScrollBar->setFocusPolicy(Qt::NoFocus);
-        m_pScrollBar->installEventFilter(this);
-        connect(m_pScrollBar, &QScrollBar::actionTriggered, this, &ChildWindow::ScrollAction);
-        connect(m_pScrollBar, &QScrollBar::sliderPressed, this, [this] { m_bDragging = true; });
-        connect(m_pScrollBar, &QScrollBar::sliderReleased, this, &ChildWindow::DragEnded);
+        m_pScrollBar = new StandardScrollBar(m_bVertical ? Qt::Vertical : Qt::Horizontal, this);
+        connect(m_pScrollBar, &StandardScrollBar::scrolled, this, &ChildWindow::Scroll);
         layout->addWidget(m_pScrollBar);
     }
 }
@@ -119,61 +113,36 @@ void ChildWindow::RedrawWindow(bool erase)
         return;
     if (erase)
         m_picture.fill(Qt::white);
+    m_bPaintPending = false;
     OnPaint();
     m_pClient->update();
 }
 
+// The new picture is painted when it is next shown, or redrawn before
+// that: a layout in progress finishes before the window paints itself.
 void ChildWindow::Resized(QSize size)
 {
     m_picture = QImage(size, QImage::Format_RGB32);
-    RedrawWindow(true);
+    m_picture.fill(Qt::white);
+    m_bPaintPending = true;
+    m_pClient->update();
+}
+
+void ChildWindow::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+    NotifyIfMoved();
 }
 
 void ChildWindow::SetScrollPos(int pos)
 {
-    m_nScrollPos = pos;
-    if (m_pScrollBar && !m_bDragging)
-        m_pScrollBar->setValue(pos);
+    if (m_pScrollBar)
+        m_pScrollBar->SetScrollPos(pos);
 }
 
-// Qt moves the thumb itself; here the program decides: each action becomes
-// a scroll code, and the thumb then goes where the handler put it. While
-// dragging, the thumb follows the mouse.
-void ChildWindow::ScrollAction(int action)
+int ChildWindow::GetScrollPos() const
 {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: Scroll(SB_LINEUP, 0); break;
-    case QAbstractSlider::SliderSingleStepAdd: Scroll(SB_LINEDOWN, 0); break;
-    case QAbstractSlider::SliderPageStepSub: Scroll(SB_PAGEUP, 0); break;
-    case QAbstractSlider::SliderPageStepAdd: Scroll(SB_PAGEDOWN, 0); break;
-    case QAbstractSlider::SliderToMinimum: Scroll(SB_TOP, 0); break;
-    case QAbstractSlider::SliderToMaximum: Scroll(SB_BOTTOM, 0); break;
-    case QAbstractSlider::SliderMove: Scroll(SB_THUMBTRACK, m_pScrollBar->sliderPosition()); return;
-    default: return;
-    }
-    m_pScrollBar->setSliderPosition(m_nScrollPos);
-}
-
-bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // The wheel is the window's, which has no use for it; it does not move
-    // the scroll bar.
-    if (watched == m_pScrollBar && event->type() == QEvent::Wheel)
-        return true;
-    // A click on an arrow or in the trough ends with the release; a drag
-    // ends in DragEnded, once Qt has let go of the thumb.
-    if (watched == m_pScrollBar && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !m_bDragging)
-        Scroll(SB_ENDSCROLL, 0);
-    return QFrame::eventFilter(watched, event);
-}
-
-void ChildWindow::DragEnded()
-{
-    m_bDragging = false;
-    Scroll(SB_THUMBPOSITION, m_pScrollBar->sliderPosition());
-    Scroll(SB_ENDSCROLL, 0);
-    m_pScrollBar->setValue(m_nScrollPos);
+    return m_pScrollBar ? m_pScrollBar->GetScrollPos() : 0;
 }
 
 void ChildWindow::Scroll(int code, int pos)
@@ -220,5 +189,13 @@ void ChildWindow::timerEvent(QTimerEvent* event)
 void ChildWindow::moveEvent(QMoveEvent* event)
 {
     QFrame::moveEvent(event);
+    NotifyIfMoved();
+}
+
+void ChildWindow::NotifyIfMoved()
+{
+    if (pos() == m_ptNotified)
+        return;
+    m_ptNotified = pos();
     OnMove();
 }

@@ -5,7 +5,7 @@
 
 #include <map>
 
-class QScrollBar;
+class StandardScrollBar;
 
 // A child window with a thin border and a sunken client edge, and, if asked
 // for, a title bar showing the window title, by which the user can drag the
@@ -15,7 +15,11 @@ class QScrollBar;
 // The window keeps its picture: OnPaint draws into a persistent image of the
 // client area, over what earlier paints left there. A redraw the program asks
 // for paints before it returns; a repaint the system asks for shows the kept
-// image; a new size starts a new, white image and paints it.
+// image; a new size starts a new, white image, painted when the window is
+// next shown, as the system would ask for it, unless a redraw comes first.
+//
+// A move notification (OnMove) comes when the window's position has
+// changed, whether it is shown or not, and only then.
 class ChildWindow : public QFrame {
     Q_OBJECT
 
@@ -26,13 +30,15 @@ public:
 
     // Paints now; with erase the picture is cleared to white first.
     void RedrawWindow(bool erase);
+    // Places the window by its outer rectangle.
+    void MoveWindow(int x, int y, int width, int height);
     // The image OnPaint draws into.
     QImage& Picture() { return m_picture; }
     QWidget* Client() const;
 
     void SetScrollPos(int pos);
-    int GetScrollPos() const { return m_nScrollPos; }
-    QScrollBar* ScrollBarWidget() const { return m_pScrollBar; }
+    int GetScrollPos() const;
+    StandardScrollBar* ScrollBarWidget() const { return m_pScrollBar; }
 
     // A timer with the same id replaces the running one; ticks arrive in
     // OnTimer. Killing a timer that does not run does nothing.
@@ -54,7 +60,6 @@ public:
 protected:
     void timerEvent(QTimerEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class ClientArea;
@@ -62,14 +67,15 @@ private:
 
     void Resized(QSize size);
     void Scroll(int code, int pos);
-    void ScrollAction(int action);
-    void DragEnded();
+    // Qt also sends move events for a resize alone and for a re-show in
+    // place, and none while the window is hidden.
+    void NotifyIfMoved();
 
     ClientArea* m_pClient;
-    QScrollBar* m_pScrollBar = nullptr;
+    StandardScrollBar* m_pScrollBar = nullptr;
     bool m_bVertical = false;
-    bool m_bDragging = false;
-    int m_nScrollPos = 0;
+    QPoint m_ptNotified;
+    bool m_bPaintPending = false;
     QImage m_picture;
     struct Timer {
         int qtId;

@@ -1,8 +1,10 @@
 #include "FileDialogs.h"
 
 #include "MessageBox.h"
+#include "Modal.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
+#include "WaitCursor.h"
 
 #include <QFileDialog>
 
@@ -42,7 +44,7 @@ QString PromptForOpen(QWidget* parent)
 {
     QFileDialog dialog(parent);
     SetUpOpenDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (DoModal(dialog) != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
 }
@@ -51,8 +53,10 @@ void OnFileSaveAs(CTarvelDoc& doc, QWidget* parent)
 {
     QFileDialog dialog(parent);
     SetUpSaveAsDialog(dialog, doc.SaveAsSuggestion());
-    if (dialog.exec() == QDialog::Accepted)
+    if (DoModal(dialog) == QDialog::Accepted) {
+        WaitCursor wait;
         doc.SaveRecordAs(dialog.selectedFiles().value(0));
+    }
 }
 
 void ShowFileMessagesIn(CTarvelDoc& doc, QWidget* parent)

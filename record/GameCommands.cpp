@@ -1,9 +1,11 @@
 // The record's game commands: they start and stop the game window's showing
 // and record the score.
 #include "GameWindow.h"
+#include "Modal.h"
 #include "PlayerNameDlg.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
+#include "WaitCursor.h"
 
 #include <ctime>
 #include <random>
@@ -46,10 +48,14 @@ void CTarvelDoc::RecordResult()
     m_scores[m_nCircles - 2].push_back(m_nTurnLength - 1);
     RedrawStatsWindow();
     if (!GetPathName().isEmpty()) {
+        WaitCursor wait;
         OnSaveDocument(GetPathName());
         return;
     }
-    CPlayerNameDlg dlg;
-    if (dlg.exec() == QDialog::Accepted)
+    // Over the main window, which has the keyboard back when it closes.
+    CPlayerNameDlg dlg(TheView()->m_pGameWnd->window());
+    if (DoModal(dlg) == QDialog::Accepted) {
+        WaitCursor wait;
         SaveUnderPlayerName(dlg.m_strName);
+    }
 }

@@ -43,6 +43,21 @@ inline constexpr char GameWindowTitle[] = "Game window";
 inline constexpr char StatsWindowTitle[] = "Player statistics";
 inline constexpr char PrintSetupTitle[] = "Print Setup";
 
+// Print preview's toolbar.
+inline constexpr char PreviewPrint[] = "&Print...";
+inline constexpr char PreviewNextPage[] = "&Next Page";
+inline constexpr char PreviewPrevPage[] = "Pre&v Page";
+inline constexpr char PreviewOnePage[] = "&One Page";
+inline constexpr char PreviewTwoPage[] = "&Two Page";
+inline constexpr char PreviewZoomIn[] = "Zoom &In";
+inline constexpr char PreviewZoomOut[] = "Zoom &Out";
+inline constexpr char PreviewClose[] = "&Close";
+
+// Printing from the command line.
+inline constexpr char NoPrinter[] = "There is no printer to print on.";
+inline constexpr char PrinterNotFound[] = "The printer %1 was not found.";
+inline constexpr char PrintFailed[] = "The graph could not be printed on %1.";
+
 // Dialog 100.
 inline constexpr char AboutCaption[] = "About Tarvel";
 inline constexpr char AboutVersion[] = "Tarvel 1.0";

@@ -1,24 +1,32 @@
 #include "ModalAnswer.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 namespace {
 
-void WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> answer)
+void WhenShown(std::function<QWidget*()> find, std::function<bool(QWidget*)> match,
+               std::function<void(QWidget*)> answer)
 {
     auto* poll = new QTimer;
     poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, match, answer]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !match(modal))
+    QObject::connect(poll, &QTimer::timeout, [poll, find, match, answer]() {
+        QWidget* shown = find();
+        if (!shown || !match(shown))
             return;
         poll->stop();
         poll->deleteLater();
-        answer(modal);
+        answer(shown);
     });
     poll->start();
+}
+
+void WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> answer)
+{
+    WhenShown(&QApplication::activeModalWidget, std::move(match), std::move(answer));
 }
 
 // Looks at the next message box, then answers it with OK.
@@ -54,4 +62,21 @@ void AcceptNextMessage(QString* text, QMessageBox::Icon* icon)
         *text = box->text();
         *icon = box->icon();
     });
+}
+
+void ChooseInNextMenu(const QString& text)
+{
+    WhenShown(&QApplication::activePopupWidget,
+              [](QWidget* w) { return qobject_cast<QMenu*>(w) != nullptr; },
+              [text](QWidget* popup) {
+                  auto* menu = static_cast<QMenu*>(popup);
+                  for (QAction* action : menu->actions()) {
+                      if (action->text() == text) {
+                          QTest::mouseClick(menu, Qt::LeftButton, {},
+                                            menu->actionGeometry(action).center());
+                          return;
+                      }
+                  }
+                  menu->close();
+              });
 }

@@ -10,6 +10,10 @@
 // shows, answer runs with it. The test never waits for a person.
 void AnswerNextModal(std::function<void(QWidget*)> answer);
 
+// Chooses the item of the next pop-up menu whose text is given, by a click
+// on it, as the player would.
+void ChooseInNextMenu(const QString& text);
+
 // Answers the next modal message box with OK and hands back its text,
 // prefixed with "<not a warning> " unless it carries the exclamation icon.
 void AcceptNextMessage(QString* text);

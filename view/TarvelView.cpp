@@ -2,13 +2,12 @@
 
 #include "CmdUI.h"
 #include "GameWindow.h"
+#include "Modal.h"
 #include "ScrollCodes.h"
 #include "StatsWindow.h"
 #include "TarvelDoc.h"
 
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QResizeEvent>
 
@@ -86,8 +85,8 @@ void CTarvelView::LayoutChildren(int cx, int cy)
         m_bLayoutChanged = true;
     // A view too short for both windows would give the game window a
     // negative height; it gets none instead.
-    const auto place = [](QWidget* window, const Rect& r) {
-        window->setGeometry(r.left, r.top, r.Width(), std::max(0, r.Height()));
+    const auto place = [](ChildWindow* window, const Rect& r) {
+        window->MoveWindow(r.left, r.top, r.Width(), std::max(0, r.Height()));
     };
     place(m_pGameWnd, m_rcGame);
     place(m_pStatsWnd, m_rcStats);
@@ -172,34 +171,16 @@ void CTarvelView::LeaveHelpMode()
     m_doc.RedrawStatsWindow();
 }
 
-void CTarvelView::OnFilePrint(QPrinter& printer, bool direct)
+bool CTarvelView::OnFilePrint(QPrinter& printer, bool direct)
 {
     PrintInfo info;
     info.printer = &printer;
     info.direct = direct;
     if (!OnPreparePrinting(info))
-        return;
+        return true;
     OnPrint(printer);
     OnEndPrinting();
-}
-
-void CTarvelView::OnFilePrintPreview(QPrinter& printer, int& pages)
-{
-    PrintInfo info;
-    info.printer = &printer;
-    info.preview = true;
-    if (!OnPreparePrinting(info))
-        return;
-    QPrintPreviewDialog preview(&printer, window());
-    auto* widget = preview.findChild<QPrintPreviewWidget*>();
-    if (widget && pages == 2)
-        widget->setFacingPagesViewMode();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* page) { OnPrint(*page); });
-    preview.exec();
-    if (widget)
-        pages = widget->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
-    OnEndPrinting();
+    return printer.printerState() != QPrinter::Error;
 }
 
 bool CTarvelView::OnPreparePrinting(PrintInfo& info)
@@ -215,7 +196,7 @@ bool CTarvelView::DoPreparePrinting(PrintInfo& info)
         return true;
     QPrintDialog dialog(info.printer, window());
     dialog.setMinMax(1, info.maxPage);
-    return dialog.exec() == QDialog::Accepted;
+    return DoModal(dialog) == QDialog::Accepted;
 }
 
 void CTarvelView::OnPrint(QPrinter& printer)

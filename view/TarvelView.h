@@ -54,12 +54,10 @@ public:
     void EnterHelpMode();
     void LeaveHelpMode() override;
 
-    // File > Print, command-line printing (no dialog) and File > Print
-    // Preview, on the given printer.
-    void OnFilePrint(QPrinter& printer, bool direct);
-    // The preview starts with this many pages (1 or 2) and hands back what
-    // the player chose.
-    void OnFilePrintPreview(QPrinter& printer, int& pages);
+    // File > Print, and command-line printing (direct: no dialog), on the
+    // given printer. False when the printer failed; a cancelled dialog is
+    // no failure.
+    bool OnFilePrint(QPrinter& printer, bool direct);
     bool OnPreparePrinting(PrintInfo& info);
     void OnPrint(QPrinter& printer);
     void OnEndPrinting();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellFont.h"
 #include "Rect.h"
 #include "RecordView.h"
 #include "TarvelDoc.h"
@@ -28,10 +29,11 @@ public:
     QColor m_crBackground = Qt::white;
     QImage m_bmpAxisLabel;
     QImage m_bmpCurve;
-    QFont m_fontBody = CourierFont(12);
-    QFont m_fontSmall = CourierFont(10);
-    QFont m_fontLarge = CourierFont(24);
-    QFont m_fontHeading = CourierFont(16, true);
+    // Each font's height is its cell height.
+    QFont m_fontBody = CellHeightFont(QStringLiteral("Courier"), 12);
+    QFont m_fontSmall = CellHeightFont(QStringLiteral("Courier"), 10);
+    QFont m_fontLarge = CellHeightFont(QStringLiteral("Courier"), 24);
+    QFont m_fontHeading = CellHeightFont(QStringLiteral("Courier"), 16, true);
     int m_nHelpTopic = 1;
 
     virtual void LeaveHelpMode() = 0;
@@ -42,15 +44,6 @@ public:
 
 protected:
     ~CTarvelViewBase() = default;
-
-    static QFont CourierFont(int pixelHeight, bool bold = false)
-    {
-        QFont font(QStringLiteral("Courier"));
-        font.setStyleHint(QFont::TypeWriter);
-        font.setPixelSize(pixelHeight);
-        font.setBold(bold);
-        return font;
-    }
 };
 
 // The record's one view.

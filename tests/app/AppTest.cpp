@@ -13,14 +13,21 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWindow>
 #include <QWhatsThis>
 
 #include <memory>
@@ -229,8 +236,11 @@ private slots:
             ++k;
         }
         QCOMPARE(k, 12);
-        for (QAction* a : bar->actions())
+        for (QAction* a : bar->actions()) {
             QVERIFY(a->isSeparator() || !a->whatsThis().isEmpty());
+            if (!a->isSeparator())
+                QCOMPARE(bar->widgetForAction(a)->size(), QSize(36, 28));
+        }
     }
 
     void commandsReachTheirHandlers()
@@ -327,6 +337,58 @@ private slots:
         QVERIFY(!Frame()->Action(ID_STATS_ALL)->isChecked());
     }
 
+    void theToolbarFollowsEveryChangeAtOnce()
+    {
+        QVERIFY(Start());
+        QToolBar* bar = Frame()->ToolBar();
+        const auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Frame()->Action(ID_VIEW_STATS_WINDOW)));
+        QVERIFY(button->isChecked());
+        Trigger(ID_HELP_GAME);
+        QVERIFY(!button->isChecked());
+        // Leaving help mode is no command: the toolbar learns of it once the
+        // program is idle.
+        QTest::mouseClick(View().m_pGameWnd->Client(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!View().m_bHelpMode);
+        QEventLoop idle;
+        QTimer::singleShot(50, &idle, &QEventLoop::quit);
+        idle.exec();
+        QVERIFY(button->isChecked());
+    }
+
+    void theCaptionShowsTheTitleAsItIs()
+    {
+        QVERIFY(Start());
+        Doc().SetTitle(QStringLiteral("a[*]b"));
+        QCOMPARE(Frame()->windowHandle()->title(), QStringLiteral("a[*]b - Tarvel"));
+        Doc().SetTitle(QStringLiteral("[*][*]"));
+        QCOMPARE(Frame()->windowHandle()->title(), QStringLiteral("[*][*] - Tarvel"));
+    }
+
+    void contextHelpKeepsItsPromptWhereverThePointerGoes()
+    {
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        QToolBar* bar = Frame()->ToolBar();
+        const QWidget* button = bar->widgetForAction(Frame()->Action(ID_GAME_NEW));
+        const QPoint onButton = button->mapTo(Frame(), button->rect().center());
+        const QPoint inView = View().mapTo(Frame(), QPoint(200, 200));
+        // Without context help the pane shows the button's prompt, then
+        // nothing.
+        QTest::mouseMove(Frame()->windowHandle(), onButton);
+        QTRY_COMPARE(Frame()->statusBar()->currentMessage(), QStringLiteral("Begin a new game"));
+        QTest::mouseMove(Frame()->windowHandle(), inView);
+        QTRY_COMPARE(Frame()->statusBar()->currentMessage(), QString());
+
+        Trigger(ID_CONTEXT_HELP);
+        QTest::mouseMove(Frame()->windowHandle(), onButton);
+        QTest::qWait(20);
+        QCOMPARE(Frame()->statusBar()->currentMessage(), QStringLiteral("Select an object on which to get Help"));
+        QTest::mouseMove(Frame()->windowHandle(), inView);
+        QTest::qWait(20);
+        QCOMPARE(Frame()->statusBar()->currentMessage(), QStringLiteral("Select an object on which to get Help"));
+        QWhatsThis::leaveWhatsThisMode();
+    }
+
     void contextHelpShowsItsMessage()
     {
         QVERIFY(Start());
@@ -339,6 +401,58 @@ private slots:
         QVERIFY(!Frame()->Action(ID_CONTEXT_HELP)->isChecked());
         QVERIFY(!View().m_pGameWnd->whatsThis().isEmpty());
         QVERIFY(!View().m_pStatsWnd->whatsThis().isEmpty());
+    }
+
+    void theNameIsAskedOverTheMainWindowWhichKeepsTheKeyboard()
+    {
+        const QString oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_files.path()));
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowActive(Frame()));
+        GameWindow* game = View().m_pGameWnd;
+        QWidget* parent = nullptr;
+        AnswerNextModal([&parent](QWidget* dialog) {
+            parent = dialog->parentWidget();
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Cy");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        Trigger(ID_GAME_NEW);
+        for (int i = 0; i < 100 && game->m_bPlayback; ++i)
+            game->OnTimer(GameWindow::kTimerId);
+        const int wrong = (Doc().m_nSequence[0] + 1) % Doc().m_nCircles;
+        QTest::mouseClick(game->Client(), Qt::LeftButton, {}, game->m_ptCircle[wrong]);
+        QCOMPARE(parent, Frame());
+        QCOMPARE(Doc().GetTitle(), QStringLiteral("Cy"));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), Frame()->windowHandle());
+        // Ctrl+N reaches the program at once.
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Doc().GetTitle(), QStringLiteral("Untitled"));
+        QDir::setCurrent(oldCurrent);
+    }
+
+    void filesOpenUnderTheWaitCursorAndTheirMessagesWithout()
+    {
+        SaveRecordWithScore(File("eve"), 6);
+        QVERIFY(Start());
+        QVERIFY(m_app->OpenDocumentFile(File("eve")));
+        int shape = -1;
+        connect(&Doc(), &CTarvelDoc::recentFileAdded, this,
+                [&shape] { shape = QGuiApplication::overrideCursor()->shape(); });
+        Trigger(ID_FILE_NEW);
+        Trigger(ID_FILE_MRU_FILE1);
+        QCOMPARE(Doc().m_scores[1], History({0, 6}));
+        QCOMPARE(shape, int(Qt::WaitCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        QVERIFY(QFile::remove(File("eve")));
+        shape = -1;
+        AnswerNextModal([&shape](QWidget* box) {
+            shape = QGuiApplication::overrideCursor()->shape();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Trigger(ID_FILE_MRU_FILE1);
+        QCOMPARE(shape, int(Qt::ArrowCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void recentFilesInTheMenuAndTheProfile()

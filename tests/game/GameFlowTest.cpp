@@ -2,10 +2,14 @@
 #include "RecordFiles.h"
 #include "ScrollCodes.h"
 #include "StandInView.h"
+#include "StandardScrollBar.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -217,6 +221,66 @@ private slots:
         QCOMPARE(FileBytes(m_dir->filePath("Bob")), Bytes(Doc()));
     }
 
+    void savesRunUnderTheWaitCursorAndTheNameIsAskedWithout()
+    {
+        // The override cursor's shape at each moment, -1 for none.
+        QList<int> shapes;
+        const auto note = [&shapes] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            shapes << (cursor ? int(cursor->shape()) : -1);
+        };
+        connect(&Doc(), &CTarvelDoc::titleChanged, this, note);
+        connect(&Doc(), &CTarvelDoc::fileMessage, this, note);
+        QWidget* parent = nullptr;
+        AnswerNextModal([&](QWidget* dialog) {
+            note();
+            parent = dialog->parentWidget();
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Bob");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(OtherThan(Member(0))));
+        QCOMPARE(parent, m_view.get());  // the main window
+        // The dialog, then the naming of the file and the save.
+        QCOMPARE(shapes, QList<int>({-1, Qt::WaitCursor, Qt::WaitCursor}));
+
+        // A later save, which fails: its message is sent during the wait.
+        QVERIFY(QFile::remove(m_dir->filePath("Bob")));
+        QVERIFY(QDir(m_dir->path()).mkdir("Bob"));
+        shapes.clear();
+        Doc().OnGameNew();
+        ShowTurn();
+        Press(CentreOf(OtherThan(Member(0))));
+        QCOMPARE(shapes, QList<int>({Qt::WaitCursor}));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void theTicksComeAtThePausesPeriodFromOneTimer()
+    {
+        // Counts the ticks that reach the window over 600 ms.
+        struct TickCounter : QObject {
+            int ticks = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                ticks += event->type() == QEvent::Timer ? 1 : 0;
+                return false;
+            }
+        } counter;
+        Game()->installEventFilter(&counter);
+        Doc().m_dPause = 0.04;
+        for (int game = 0; game < 2; ++game) {  // New during a game replaces its timer
+            Doc().OnGameNew();
+            counter.ticks = 0;
+            QElapsedTimer clock;
+            clock.start();
+            QTest::qWait(600);
+            const qint64 elapsed = clock.elapsed();
+            QVERIFY2(counter.ticks >= 5, qPrintable(QString::number(counter.ticks)));
+            QVERIFY2(counter.ticks <= elapsed / 40 + 1, qPrintable(QString::number(counter.ticks)));
+        }
+    }
+
     void cancelledNameAsksAgainNextGame()
     {
         int asked = 0;
@@ -260,12 +324,10 @@ private slots:
         PlayTurns(1);
         Doc().m_nSequence[1] = Doc().m_nSequence[0];
         ShowTurn();
-        // What a quick pair of clicks brings: press, release, the second
-        // press as a double-click, release.
-        const QPoint p = CentreOf(Member(0));
-        Click(Member(0));
-        QTest::mouseDClick(Game()->Client(), Qt::LeftButton, {}, p);
-        Release(p);
+        // A quick pair of clicks, through the window as the system sends
+        // it: press, release, the second press as a double-click, release.
+        const QPoint p = Game()->Client()->mapTo(m_view.get(), CentreOf(Member(0)));
+        QTest::mouseDClick(m_view->windowHandle(), Qt::LeftButton, {}, p);
         QCOMPARE(Game()->m_nEntered, 1);
         QCOMPARE(Doc().m_nTurnLength, 2);
         Click(Member(1));
@@ -455,6 +517,26 @@ private slots:
         bar->setSliderDown(false);
         QCOMPARE(Doc().m_nCircles, 15);
         QCOMPARE(bar->value(), 48);
+    }
+
+    void theScrollBarsMenuChangesTheModeOnlyBetweenGames()
+    {
+        StandardScrollBar* bar = Game()->ScrollBarWidget();
+        const auto rightClick = [this, bar]() {
+            const QPoint p = bar->mapTo(m_view.get(), QPoint(bar->width() / 2, bar->height() / 2));
+            QTest::mousePress(m_view->windowHandle(), Qt::RightButton, {}, p);
+            QTest::mouseRelease(m_view->windowHandle(), Qt::RightButton, {}, p);
+        };
+        Doc().OnGameNew();
+        ChooseInNextMenu(QStringLiteral("Bottom"));
+        rightClick();
+        QCOMPARE(Doc().m_nCircles, 3);
+        QCOMPARE(bar->value(), 3);
+        Doc().OnGameAbort();
+        ChooseInNextMenu(QStringLiteral("Bottom"));
+        rightClick();
+        QCOMPARE(Doc().m_nCircles, 27);
+        QCOMPARE(bar->value(), 92);
     }
 
     void theWheelLeavesTheModeAlone()

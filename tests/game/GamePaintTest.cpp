@@ -8,9 +8,13 @@
 #include "TarvelView.h"
 #include "TestRegistry.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,6 +96,45 @@ class GamePaintTest : public QObject {
             for (int x = 50; x < 200; ++x)
                 ink += At(x, y).value() < 100 ? 1 : 0;
         return ink;
+    }
+
+    // Marks the counter's cell, does what repaints it, and compares the cell
+    // with the same text drawn by our DC at (50, centre y - 13).
+    void CheckCounter(const QString& text, const std::function<void()>& repaint)
+    {
+        const QFontMetrics metrics(m_view->m_fontLarge);
+        const QRect cell(50, Game()->m_ptCentre.y() - 13, metrics.horizontalAdvance(text), metrics.height());
+        QImage expected(Game()->Picture().size(), QImage::Format_RGB32);
+        expected.fill(kMarker);
+        {
+            DC dc(expected);
+            dc.SetFont(m_view->m_fontLarge);
+            dc.TextOut(cell.left(), cell.top(), text);
+        }
+        {
+            QPainter marking(&Game()->Picture());
+            marking.fillRect(cell, kMarker);
+        }
+        repaint();
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (At(x, y) != expected.pixelColor(x, y))
+                    QFAIL(qPrintable(QStringLiteral("\"%1\" differs at %2, %3").arg(text).arg(x).arg(y)));
+    }
+
+    // The heights the help blocks from `first` on take in a text rectangle
+    // of this width, drawn by our DC, one after another.
+    std::vector<int> BlockHeights(std::size_t first, int width) const
+    {
+        QImage scratch(width + 30, 100, QImage::Format_RGB32);
+        DC dc(scratch);
+        std::vector<int> heights;
+        const auto& blocks = HelpBlocks();
+        for (std::size_t block = first; block < blocks.size(); ++block) {
+            dc.SetFont(block % 2 == 0 ? m_view->m_fontHeading : m_view->m_fontBody);
+            heights.push_back(dc.DrawText(blocks[block], Rect{15, 14, 15 + width, 100000}));
+        }
+        return heights;
     }
 
     void Start(int width, int height)
@@ -189,13 +232,43 @@ private slots:
         Tick(3);
         QCOMPARE(Circle(Member(0)), kGreen);
         m_view->resize(800, 720);
-        QTRY_COMPARE(Game()->height(), 420);
-        QCOMPARE(Game()->m_ptCentre, QPoint(400, 210));
+        QCOMPARE(Game()->height(), 420);
+        QTRY_COMPARE(Game()->m_ptCentre, QPoint(400, 210));  // once it is painted
         QCOMPARE(Game()->m_nHighlight, GameWindow::kNoHighlight);
         QCOMPARE(Circle(Member(0)), kWhite);
         QCOMPARE(CounterInk(), 0);  // the fill covered the counter
         Tick();
         QVERIFY(CounterInk() > 0);
+    }
+
+    void theCounterIsItsTextOnWhite()
+    {
+        Doc().OnGameNew();
+        CheckCounter(QStringLiteral("0 / 1      "), [this] { Tick(); });  // the flash
+        Tick();
+        CheckCounter(QStringLiteral("1 / 1      "), [this] { Tick(); });  // the first member
+        ShowTurn();
+        const QPoint p = Game()->m_ptCircle[Member(0)];
+        // The press is shown before it is counted, its release after.
+        CheckCounter(QStringLiteral("0 / 1      "),
+                     [&] { QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, p); });
+        CheckCounter(QStringLiteral("1 / 1      "),
+                     [&] { QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, p); });
+        CheckCounter(QStringLiteral("0 / 2      "), [this] { Tick(); });
+    }
+
+    void aNewGameForgetsTheMistake()
+    {
+        Doc().OnGameNew();
+        ShowTurn();
+        const int wrong = (Member(0) + 1) % 3;
+        AnswerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
+        QCOMPARE(Circle(wrong), kRed);
+        Doc().OnGameNew();
+        Tick(3);  // the first member lit
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Circle(i), i == Member(0) ? kGreen : kWhite);
     }
 
     void theCounterFollowsTheSetting()
@@ -240,7 +313,8 @@ private slots:
         const Rect text = Game()->m_rcText;
         QCOMPARE(text.left, 15);
         QCOMPARE(text.bottom, 1000 - 15);
-        QVERIFY(text.top > 14 + 20 && text.top + 50 < text.bottom);
+        const std::vector<int> heights = BlockHeights(6, 800 - 30 - 15);
+        QCOMPARE(text.top, 14 + heights[0] + heights[1] + 20);
         const QImage& curve = m_view->m_bmpCurve;
         int black = 0;
         for (int y = 0; y < 48; ++y) {
@@ -266,13 +340,26 @@ private slots:
     {
         Start(800, 300);
         m_view->OnHelpGame();
-        Game()->Picture().setPixelColor(20, 300 - 10, kMarker);
+        QImage& picture = Game()->Picture();
+        const int bottom = 300 - 15;
+        {
+            QPainter marking(&picture);
+            marking.fillRect(0, bottom, picture.width(), picture.height() - bottom, kMarker);
+        }
         Doc().RedrawGameWindow();
-        const Rect text = Game()->m_rcText;
-        QCOMPARE(text.bottom, 300 - 15);
-        QVERIFY(text.top >= text.bottom);
+        // The blocks up to the one that reaches the bottom, and no more.
+        int top = 14;
+        for (int height : BlockHeights(0, 800 - 30 - 15)) {
+            top += height;
+            if (top >= bottom)
+                break;
+        }
+        QCOMPARE(Game()->m_rcText.bottom, bottom);
+        QCOMPARE(Game()->m_rcText.top, top);
         // Below the text rectangle nothing is painted, the picture included.
-        QCOMPARE(At(20, 300 - 10), kMarker);
+        for (int y = bottom; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                QCOMPARE(At(x, y), kMarker);
     }
 
     void eachTopicStartsWithItsOwnHeading()

@@ -5,6 +5,8 @@
 #include "TarvelView.h"
 #include "TestRegistry.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QTest>
 
@@ -41,6 +43,9 @@ public:
             ++m_nLineLeft;
     }
 };
+
+// What the player does to the view.
+enum Change { Relayout, WidthOnly, Taller, GameOnly, BackToBoth, StatsOnly, LeaveHelp };
 
 }  // namespace
 
@@ -142,19 +147,49 @@ private slots:
         CheckLayout({0, 0, 1000, 400}, true, {0, 401, 1000, 700}, true);
     }
 
+    // Each layout sends one line-left, and a nested layout one more when
+    // the layout moves the statistics window.
+    void eachLayoutSendsLineLeftAndAMoveSendsTwo_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("lineLefts");
+        QTest::newRow("relayout request") << int(Relayout) << 1;
+        QTest::newRow("resize, width only") << int(WidthOnly) << 1;
+        QTest::newRow("resize, taller") << int(Taller) << 2;
+        QTest::newRow("game window only") << int(GameOnly) << 2;
+        QTest::newRow("back to both") << int(BackToBoth) << 2;
+        QTest::newRow("statistics window only") << int(StatsOnly) << 2;
+        QTest::newRow("leaving help mode by a click") << int(LeaveHelp) << 2;
+    }
+
     void eachLayoutSendsLineLeftAndAMoveSendsTwo()
     {
+        QFETCH(int, change);
+        QFETCH(int, lineLefts);
         StatsWindow* original = View().m_pStatsWnd;
         auto* counting = new CountingStatsWindow(&View());
         original->hide();
         View().m_pStatsWnd = counting;
         View().OnSize(0, 0);
+        if (change == BackToBoth)
+            View().OnViewStatsWindow();
+        if (change == LeaveHelp)
+            View().OnHelpGame();
+        QTest::qWait(20);  // shown windows have had their first paint
         counting->m_nLineLeft = 0;
-        View().OnSize(0, 0);
-        QCOMPARE(counting->m_nLineLeft, 1);
-        counting->m_nLineLeft = 0;
-        View().OnViewGameWindow();  // the statistics window moves up to 0
-        QCOMPARE(counting->m_nLineLeft, 2);
+        switch (change) {
+        case Relayout: View().OnSize(0, 0); break;
+        case WidthOnly: View().resize(1200, 700); break;
+        case Taller: View().resize(1000, 800); break;
+        case GameOnly: View().OnViewStatsWindow(); break;
+        case BackToBoth: View().OnViewStatsWindow(); break;
+        case StatsOnly: View().OnViewGameWindow(); break;
+        case LeaveHelp:
+            QTest::mouseClick(View().m_pGameWnd->Client(), Qt::LeftButton, {}, QPoint(10, 10));
+            break;
+        }
+        QTest::qWait(20);
+        QCOMPARE(counting->m_nLineLeft, lineLefts);
         View().m_pStatsWnd = original;
         delete counting;
     }
@@ -227,11 +262,23 @@ private slots:
 
     void sharedFontsAndPictures()
     {
-        QCOMPARE(View().m_fontBody.pixelSize(), 12);
-        QCOMPARE(View().m_fontSmall.pixelSize(), 10);
-        QCOMPARE(View().m_fontLarge.pixelSize(), 24);
-        QCOMPARE(View().m_fontHeading.pixelSize(), 16);
+        // A font's height is the height of its lines: the largest size
+        // whose lines are no taller than that.
+        const std::pair<const QFont*, int> fonts[] = {{&View().m_fontBody, 12},
+                                                      {&View().m_fontSmall, 10},
+                                                      {&View().m_fontLarge, 24},
+                                                      {&View().m_fontHeading, 16}};
+        for (const auto& [font, height] : fonts) {
+            QCOMPARE(font->family(), QStringLiteral("Courier"));
+            QVERIFY(QFontMetrics(*font).height() <= height);
+            QFont larger = *font;
+            larger.setPixelSize(font->pixelSize() + 1);
+            QVERIFY(QFontMetrics(larger).height() > height);
+        }
+        QCOMPARE(QFontMetrics(View().m_fontBody).height(), 12);
+        QCOMPARE(QFontMetrics(View().m_fontSmall).height(), 10);
         QVERIFY(View().m_fontHeading.bold() && !View().m_fontBody.bold());
+        QVERIFY(QFontInfo(View().m_fontBody).fixedPitch());
         QCOMPARE(View().m_bmpCurve.size(), QSize(83, 48));
         QCOMPARE(View().m_bmpAxisLabel.size(), QSize(13, 121));
         QCOMPARE(View().m_crBackground, QColor(Qt::white));

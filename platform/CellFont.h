@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QFont>
+
+// A font of the given family whose cell height (the height of a line of
+// text, internal leading included) is the given number of pixels on the
+// screen. Where the face has no size of exactly that height, the largest
+// size whose cell stays below it, so that text never takes more room than
+// it was laid out for.
+QFont CellHeightFont(const QString& family, int cellHeight, bool bold = false);
