@@ -3,19 +3,19 @@
 #include "CmdUI.h"
 #include "ConfigDlg.h"
 #include "GameWindow.h"
+#include "Modal.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
 
 void CTarvelDoc::OnConfigure()
 {
     GameWindow* game = TheView()->m_pGameWnd;
-    // Owned by the main window: it opens over it, and the keyboard focus
-    // goes back there when it closes.
+    // Over the main window, which has the keyboard back when it closes.
     CConfigDlg dlg(game->window());
     dlg.m_dPause = m_dPause;
     dlg.m_bShowLength = m_bShowLength;
     dlg.m_nGamesPerColor = m_nGamesPerColor;
-    if (dlg.exec() != QDialog::Accepted)
+    if (DoModal(dlg) != QDialog::Accepted)
         return;
     m_dPause = dlg.m_dPause;
     m_bShowLength = dlg.m_bShowLength;

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -150,9 +151,11 @@ private slots:
         QVERIFY(ticked);
     }
 
-    // Owned by the main window, the dialog opens centred over it.
+    // Owned by the main window, the dialog opens centred over it, and the
+    // main window has the keyboard back when it closes.
     void opensOverTheMainWindow()
     {
+        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
         QWidget* parent = nullptr;
         QPoint centre;
         AnswerNextModal([&](QWidget* dialog) {
@@ -167,6 +170,7 @@ private slots:
         QVERIFY2((centre - viewCentre).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("dialog centre %1,%2, window centre %3,%4")
                                 .arg(centre.x()).arg(centre.y()).arg(viewCentre.x()).arg(viewCentre.y())));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_view->windowHandle());
     }
 
     void okTakesTheEntriesOverAndRedrawsTheStatistics()
