@@ -1,3 +1,4 @@
+#include "DialogInput.h"
 #include "ModalAnswer.h"
 #include "StandInView.h"
 #include "TarvelDoc.h"
@@ -18,22 +19,6 @@ namespace {
 QLineEdit* Edit(QWidget* dialog, const char* name)
 {
     return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
-QPushButton* Button(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
-void Retype(QLineEdit* edit, const QString& text)
-{
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
 }
 
 // The player's entries in the configuration dialog.

@@ -1,4 +1,5 @@
 #include "ConfigDlg.h"
+#include "DialogInput.h"
 #include "DialogUnits.h"
 #include "ModalAnswer.h"
 #include "TestRegistry.h"
@@ -9,8 +10,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
-
-#include <functional>
 
 namespace {
 
@@ -29,30 +28,12 @@ QCheckBox* ShowLengthBox(QWidget* dialog)
     return dialog->findChild<QCheckBox*>(QStringLiteral("showLength"));
 }
 
-QPushButton* Button(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-
 QLabel* Label(QWidget* dialog, const QString& text)
 {
     for (QLabel* l : dialog->findChildren<QLabel*>())
         if (l->text() == text)
             return l;
     return nullptr;
-}
-
-// What a player does to replace an edit's text: click into it, select it
-// all and type.
-void Retype(QLineEdit* edit, const QString& text)
-{
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
 }
 
 void ClickBox(QCheckBox* box)
