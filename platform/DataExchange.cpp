@@ -18,7 +18,7 @@ namespace {
 QByteArray NumberText(const QString& text)
 {
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    QString s = text.left(31);
+    const QString s = text.left(31);
     qsizetype first = 0;
     while (first < s.size() && blank(s[first]))
         ++first;
