@@ -160,8 +160,14 @@ void ChildWindow::Scroll(int code, int pos)
 int ChildWindow::SetTimer(int id, int milliseconds)
 {
     KillTimer(id);
-    m_timers[id] = startTimer(milliseconds, Qt::PreciseTimer);
+    m_timers[id] = {startTimer(milliseconds, Qt::PreciseTimer), milliseconds};
     return id;
+}
+
+int ChildWindow::TimerInterval(int id) const
+{
+    const auto it = m_timers.find(id);
+    return it == m_timers.end() ? 0 : it->second.milliseconds;
 }
 
 void ChildWindow::KillTimer(int id)
@@ -169,14 +175,14 @@ void ChildWindow::KillTimer(int id)
     const auto it = m_timers.find(id);
     if (it == m_timers.end())
         return;
-    killTimer(it->second);
+    killTimer(it->second.qtId);
     m_timers.erase(it);
 }
 
 void ChildWindow::timerEvent(QTimerEvent* event)
 {
-    for (const auto& [id, qtId] : m_timers) {
-        if (qtId == event->timerId()) {
+    for (const auto& [id, timer] : m_timers) {
+        if (timer.qtId == event->timerId()) {
             OnTimer(id);
             return;
         }

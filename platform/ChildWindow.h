@@ -45,6 +45,8 @@ public:
     int SetTimer(int id, int milliseconds);
     void KillTimer(int id);
     bool HasTimer(int id) const { return m_timers.count(id) != 0; }
+    // The period of a running timer in milliseconds, 0 if it does not run.
+    int TimerInterval(int id) const;
 
     // The window's message handlers; each does nothing unless overridden.
     virtual void OnPaint() {}
@@ -75,5 +77,9 @@ private:
     QPoint m_ptNotified;
     bool m_bPaintPending = false;
     QImage m_picture;
-    std::map<int, int> m_timers;  // our id to Qt's
+    struct Timer {
+        int qtId;
+        int milliseconds;
+    };
+    std::map<int, Timer> m_timers;  // by our id
 };

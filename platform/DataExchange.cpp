@@ -5,6 +5,39 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+#include <locale.h>
+#include <stdlib.h>
+
+namespace {
+
+// What a number edit's text is read from: its first 31 characters, less
+// the blanks and tabs around them. Anything not Latin-1 becomes '?', which
+// no number contains.
+QByteArray NumberText(const QString& text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const QString s = text.left(31);
+    qsizetype first = 0;
+    while (first < s.size() && blank(s[first]))
+        ++first;
+    qsizetype last = s.size();
+    while (last > first && blank(s[last - 1]))
+        --last;
+    return s.mid(first, last - first).toLatin1();
+}
+
+// The edits show numbers with a point whatever the user's locale, so they
+// read them so too.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+}  // namespace
+
 QString CheckMaxChars(const QString& text, int maxChars)
 {
     if (text.size() <= maxChars)
@@ -12,9 +45,62 @@ QString CheckMaxChars(const QString& text, int maxChars)
     return QString(Strings::MaxChars).arg(maxChars);
 }
 
-void RefuseEntry(QLineEdit* edit, const QString& message)
+QString ReadDouble(const QString& text, double& value)
 {
-    ShowMessage(edit->window(), QMessageBox::Warning, message);
+    const QByteArray s = NumberText(text);
+    char* end = nullptr;
+    const double v = strtod_l(s.constData(), &end, CLocale());
+    // An empty text reads as 0 without a leading 0; strtod reads "nan",
+    // which no player means as a number.
+    if (end != s.constEnd() || (v == 0 && !s.startsWith('0')) || std::isnan(v))
+        return QString(Strings::EnterNumber);
+    value = v;
+    return {};
+}
+
+QString ReadInt(const QString& text, long long& value)
+{
+    const QByteArray s = NumberText(text);
+    const bool negative = s.startsWith('-');
+    qsizetype i = (negative || s.startsWith('+')) ? 1 : 0;
+    if (i == s.size())
+        return QString(Strings::EnterInteger);
+    // Past this the exact value does not matter: it is beyond int either way.
+    constexpr long long kBeyondInt = 1LL << 40;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return QString(Strings::EnterInteger);
+        v = std::min(v * 10 + (s[i] - '0'), kBeyondInt);
+    }
+    if (v == 0 && !s.startsWith('0'))
+        return QString(Strings::EnterInteger);
+    value = negative ? -v : v;
+    return {};
+}
+
+QString CheckMinMaxDouble(double value, double min, double max)
+{
+    if (value >= min && value <= max)
+        return {};
+    return QString(Strings::EnterNumberBetween).arg(FormatDouble(min), FormatDouble(max));
+}
+
+QString CheckMinMaxInt(long long value, int min, int max)
+{
+    if (value >= min && value <= max)
+        return {};
+    return QString(Strings::EnterIntegerBetween).arg(min).arg(max);
+}
+
+QString FormatDouble(double value)
+{
+    return QString::asprintf("%.*g", 15, value);
+}
+
+void RefuseEntry(QLineEdit* edit, const QString& message, QMessageBox::Icon icon)
+{
+    ShowMessage(edit->window(), icon, message);
     edit->setFocus();
     edit->selectAll();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 class QLineEdit;
@@ -8,6 +9,26 @@ class QLineEdit;
 // the message that refuses the entry, or an empty string when it passes.
 QString CheckMaxChars(const QString& text, int maxChars);
 
-// Refuses an entry: shows its message with an exclamation icon, then puts
-// the focus back on the edit with its whole text selected.
-void RefuseEntry(QLineEdit* edit, const QString& message);
+// The number in a number edit's text. Only the first 31 characters count;
+// blanks and tabs around the number are skipped, and what is left must be
+// one number as strtod reads it in the C locale, with nothing after it. A
+// zero must begin with the digit 0 (".0" is refused), and NaN is refused.
+// Shown with no icon.
+QString ReadDouble(const QString& text, double& value);
+// The integer in an integer edit's text, with the same 31 characters and
+// blanks: decimal digits after an optional sign, and a zero only if the text
+// begins with the digit 0. One beyond int's range reads as a value beyond
+// it, for the range check to refuse, never wrapped. Shown with no icon.
+QString ReadInt(const QString& text, long long& value);
+
+// Both bounds allowed. Shown with the exclamation icon.
+QString CheckMinMaxDouble(double value, double min, double max);
+QString CheckMinMaxInt(long long value, int min, int max);
+
+// How a number edit shows its value: 15 significant digits, as "%.*g".
+QString FormatDouble(double value);
+
+// Refuses an entry: shows its message, by default with an exclamation icon,
+// then puts the focus back on the edit with its whole text selected.
+void RefuseEntry(QLineEdit* edit, const QString& message,
+                 QMessageBox::Icon icon = QMessageBox::Warning);

@@ -68,4 +68,16 @@ inline constexpr char PlayerNamePrompt[] = "Enter the player's name:";
 inline constexpr char Ok[] = "OK";
 inline constexpr char Cancel[] = "Cancel";
 
+// Dialog 130, and the number checks of its data exchange.
+inline constexpr char ConfigCaption[] = "Game configuration";
+inline constexpr char ConfigPauseLabel[] = "Pause between members of the sequence:";
+inline constexpr char ConfigSeconds[] = "seconds";
+inline constexpr char ConfigShowLength[] = "Show sequence length during game play:    ";
+inline constexpr char ConfigGamesPerColor[] =
+    "Each color in the statistics graph represents this many games:";
+inline constexpr char EnterNumber[] = "Please enter a number.";
+inline constexpr char EnterNumberBetween[] = "Please enter a number between %1 and %2.";
+inline constexpr char EnterInteger[] = "Please enter an integer.";
+inline constexpr char EnterIntegerBetween[] = "Please enter an integer between %1 and %2.";
+
 }  // namespace Strings

@@ -29,6 +29,17 @@ void WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWidget*)
     WhenShown(&QApplication::activeModalWidget, std::move(match), std::move(answer));
 }
 
+// Looks at the next message box, then answers it with OK.
+void WhenMessage(std::function<void(QMessageBox*)> look)
+{
+    WhenModal([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+              [look](QWidget* modal) {
+                  auto* box = static_cast<QMessageBox*>(modal);
+                  look(box);
+                  box->accept();
+              });
+}
+
 }  // namespace
 
 void AnswerNextModal(std::function<void(QWidget*)> answer)
@@ -38,14 +49,19 @@ void AnswerNextModal(std::function<void(QWidget*)> answer)
 
 void AcceptNextMessage(QString* text)
 {
-    WhenModal([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-              [text](QWidget* modal) {
-                  auto* box = static_cast<QMessageBox*>(modal);
-                  *text = box->icon() == QMessageBox::Warning
-                              ? box->text()
-                              : QStringLiteral("<not a warning> ") + box->text();
-                  box->accept();
-              });
+    WhenMessage([text](QMessageBox* box) {
+        *text = box->icon() == QMessageBox::Warning
+                    ? box->text()
+                    : QStringLiteral("<not a warning> ") + box->text();
+    });
+}
+
+void AcceptNextMessage(QString* text, QMessageBox::Icon* icon)
+{
+    WhenMessage([text, icon](QMessageBox* box) {
+        *text = box->text();
+        *icon = box->icon();
+    });
 }
 
 void ChooseInNextMenu(const QString& text)

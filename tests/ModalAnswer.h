@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -16,3 +17,7 @@ void ChooseInNextMenu(const QString& text);
 // Answers the next modal message box with OK and hands back its text,
 // prefixed with "<not a warning> " unless it carries the exclamation icon.
 void AcceptNextMessage(QString* text);
+
+// Answers the next modal message box with OK and hands back its text and
+// its icon.
+void AcceptNextMessage(QString* text, QMessageBox::Icon* icon);

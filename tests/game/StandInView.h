@@ -18,10 +18,15 @@ public:
         resize(width, height);
     }
 
+    int m_nGameRedraws = 0;
     int m_nStatsRedraws = 0;
     int m_nLeftHelpMode = 0;
 
-    void RedrawGameWindow() override { m_pGameWnd->RedrawWindow(false); }
+    void RedrawGameWindow() override
+    {
+        ++m_nGameRedraws;
+        m_pGameWnd->RedrawWindow(false);
+    }
     void RedrawStatsWindow() override { ++m_nStatsRedraws; }
     void SetModeScrollPos(int pos) override { m_pGameWnd->SetScrollPos(pos); }
     void RelayoutRequest() override {}

@@ -1,3 +1,4 @@
+#include "DialogInput.h"
 #include "ModalAnswer.h"
 #include "PlayerNameDlg.h"
 #include "TestRegistry.h"
@@ -11,14 +12,6 @@ namespace {
 QLineEdit* NameEdit(QWidget* dialog)
 {
     return dialog->findChild<QLineEdit*>(QStringLiteral("name"));
-}
-
-QPushButton* Button(QWidget* dialog, const QString& text)
-{
-    for (QPushButton* b : dialog->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
 }
 
 }  // namespace
