@@ -34,9 +34,10 @@ sanitize: deps
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCH=ON >/dev/null
-	cmake --build build-bench -j$(JOBS) --target record_bench timer_bench
+	cmake --build build-bench -j$(JOBS) --target record_bench timer_bench startup
 	./build-bench/bench/record_bench
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/timer_bench
+	./build-bench/bench/startup
 
 # The player-file reader under libFuzzer for FUZZ_SECONDS seconds.
 fuzz: deps
