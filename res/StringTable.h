@@ -53,4 +53,11 @@ inline constexpr char PlayerNamePrompt[] = "Enter the player's name:";
 inline constexpr char Ok[] = "OK";
 inline constexpr char Cancel[] = "Cancel";
 
+// The statistics graph.
+inline constexpr char AllModesHeading[] = "N-Circle Games";
+inline constexpr char CurrentModeHeading[] = "%d-Circle Game";
+inline constexpr char AllModesTitle[] = "number of circles in game";
+inline constexpr char CurrentModeTitle[] = "game";
+inline constexpr char GraphNumber[] = "%d";
+
 }  // namespace Strings
