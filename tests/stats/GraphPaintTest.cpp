@@ -439,6 +439,30 @@ private slots:
         QCOMPARE(At(15, 100), kWhite);  // and so did its picture
     }
 
+    // Choosing the graph already shown draws it again.
+    void graphCommandsAlwaysRedraw()
+    {
+        const QColor marker(1, 2, 3);
+        const auto command = [this, marker](void (CTarvelDoc::*handler)()) {
+            Stats()->Picture().setPixelColor(300, 100, marker);
+            (Doc().*handler)();
+            return At(300, 100) != marker;
+        };
+        QVERIFY(command(&CTarvelDoc::OnStatsAllModes));
+        QVERIFY(command(&CTarvelDoc::OnStatsAllModes));
+        QVERIFY(!Doc().m_bCurrentMode);
+        QVERIFY(command(&CTarvelDoc::OnStatsCurrentMode));
+        QVERIFY(command(&CTarvelDoc::OnStatsCurrentMode));
+        QVERIFY(Doc().m_bCurrentMode);
+        QCOMPARE(At(79, 191), kRed);
+        QVERIFY(command(&CTarvelDoc::OnStatsGridLines));
+        QVERIFY(Doc().m_bGridLines);
+        QCOMPARE(At(100, 160), kBlack);  // score 1's tick runs on to X0 + XE
+        QVERIFY(command(&CTarvelDoc::OnStatsGridLines));
+        QVERIFY(!Doc().m_bGridLines);
+        QCOMPARE(At(100, 160), kWhite);
+    }
+
     // A score of 2,000,000,000: CH 1, the graph cut off at the top edge.
     void aHugeScore()
     {
