@@ -15,9 +15,11 @@ DC::DC(QPaintDevice& device) : m_painter(&device)
     m_painter.setBrush(Qt::white);
 }
 
+// A flat cap ends a line just before its end point (see LineTo); outlines
+// have no ends.
 void DC::SetPen(int width, QColor colour)
 {
-    m_painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 }
 
 QColor DC::SetBrush(QColor colour)
@@ -59,12 +61,7 @@ void DC::LineTo(int x, int y)
     if (steps > 0) {
         const bool backwards = std::abs(d.x()) >= std::abs(d.y()) ? d.x() < 0 : d.y() < 0;
         const QPointF shift = backwards ? d / steps : QPointF();
-        QPen pen = m_painter.pen();
-        pen.setCapStyle(Qt::FlatCap);
-        m_painter.save();
-        m_painter.setPen(pen);
         m_painter.drawLine(QLineF(QPointF(m_ptCurrent) - shift, QPointF(end) - shift));
-        m_painter.restore();
     }
     m_ptCurrent = end;
 }

@@ -32,11 +32,18 @@ public:
     int X(std::int64_t x) const { return static_cast<int>(std::clamp(x, -kGuard, m_nWidth + kGuard)); }
     int Y(std::int64_t y) const { return static_cast<int>(std::clamp(y, -kGuard, m_nHeight + kGuard)); }
 
-    // A line parallel to an axis, up to but not including its end.
+    // A black line of one pixel parallel to an axis, up to but not
+    // including its end: the pixels it covers, filled.
     void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
     {
-        m_dc.MoveTo(X(x1), Y(y1));
-        m_dc.LineTo(X(x2), Y(y2));
+        const int ax = X(x1), ay = Y(y1), bx = X(x2), by = Y(y2);
+        if (ax == bx && ay == by)
+            return;
+        // The end moves one pixel back toward the start.
+        const int ex = bx + (ax < bx ? -1 : ax > bx ? 1 : 0);
+        const int ey = by + (ay < by ? -1 : ay > by ? 1 : 0);
+        m_dc.FillSolidRect(Rect{std::min(ax, ex), std::min(ay, ey), std::max(ax, ex) + 1, std::max(ay, ey) + 1},
+                           Qt::black);
     }
 
     // A line in any direction; one that reaches far beyond the surface is
@@ -112,8 +119,63 @@ QString Number(std::int64_t n)
     return QString::asprintf(Strings::GraphNumber, static_cast<int>(n));
 }
 
+// Each mode's games by score, for the scores below a limit, and the
+// highest score of the record: one pass over each history gives both.
+struct ScoreCensus {
+    int highest = 0;
+    std::array<std::vector<std::uint32_t>, kModeColumns> counts;
+};
+
+// A history is taken a block at a time, while the block is at hand: its
+// highest score, which the compiler finds many scores at a time, then its
+// counts. Scores beyond the limit, negative ones included, all land in one
+// more bucket, which saves a branch a score; four tallies taken in turn
+// keep each increment from waiting for the one before.
+int CountScores(const History& history, unsigned buckets, int highest, std::vector<std::uint32_t>* counts)
+{
+    constexpr std::size_t kBlock = 2048;
+    const std::size_t stride = std::size_t{buckets} + 1;
+    std::vector<std::uint32_t> tallies(counts ? 4 * stride : 0, 0);
+    std::uint32_t* t = tallies.data();
+    const int* scores = history.data();
+    const std::size_t n = history.size();
+    const auto bucket = [buckets](int v) { return std::min(static_cast<unsigned>(v), buckets); };
+    for (std::size_t begin = 0; begin < n; begin += kBlock) {
+        const std::size_t end = std::min(n, begin + kBlock);
+        for (std::size_t j = begin; j < end; ++j)
+            highest = std::max(highest, scores[j]);
+        if (!counts)
+            continue;
+        std::size_t j = begin;
+        for (; j + 4 <= end; j += 4) {
+            ++t[bucket(scores[j])];
+            ++t[stride + bucket(scores[j + 1])];
+            ++t[2 * stride + bucket(scores[j + 2])];
+            ++t[3 * stride + bucket(scores[j + 3])];
+        }
+        for (; j < end; ++j)
+            ++t[bucket(scores[j])];
+    }
+    if (counts) {
+        counts->resize(buckets);
+        for (unsigned b = 0; b < buckets; ++b)
+            (*counts)[b] = t[b] + t[stride + b] + t[2 * stride + b] + t[3 * stride + b];
+    }
+    return highest;
+}
+
+ScoreCensus TakeCensus(const CTarvelDoc& doc, std::int64_t limit)
+{
+    ScoreCensus census;
+    const auto buckets = static_cast<unsigned>(std::clamp<std::int64_t>(limit, 0, 1 << 24));
+    for (std::size_t i = 0; i < doc.m_scores.size(); ++i)
+        census.highest = CountScores(doc.m_scores[i], buckets, census.highest,
+                                     i < kModeColumns ? &census.counts[i] : nullptr);
+    return census;
+}
+
 void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const Palette& palette,
-                   const GraphFrame& f, const XExtent& x, std::int64_t x0)
+                   const ScoreCensus& census, const GraphFrame& f, const XExtent& x, std::int64_t x0)
 {
     DC& dc = s.Dc();
     const int cw = x.unit;
@@ -128,27 +190,23 @@ void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& vie
     const std::vector<int> labelled = ModeLabelColumns(cw);
     const ScoreRange rows = VisibleScores(f, s.Height(), f.cellHeight + 64);
     const std::int64_t lineTop = doc.m_bGridLines ? f.base - f.yExtent : f.base;
-    std::vector<std::int64_t> counts;
     for (int i = 0; i < kModeColumns; ++i) {
         const std::int64_t left = x0 + std::int64_t{i} * cw;
         if (std::find(labelled.begin(), labelled.end(), i) != labelled.end()) {
             dc.SetBkColor(Qt::white);
             s.Text(ModeLabelX(x0, i, cw), ModeLabelY(f), Number(i + 2));
         }
-        // The cells that can be seen, from one pass over the history.
         if (rows.low <= rows.high) {
-            counts.assign(static_cast<std::size_t>(rows.high - rows.low + 1), 0);
-            for (int v : doc.m_scores[static_cast<std::size_t>(i)])
-                if (v >= rows.low && v <= rows.high)
-                    ++counts[static_cast<std::size_t>(v - rows.low)];
+            const std::vector<std::uint32_t>& counts = census.counts[std::size_t(i)];
             // Rows of one colour are filled together; white ones lie on the
             // white that is already there.
+            const std::int64_t high = std::min<std::int64_t>(rows.high, std::int64_t(counts.size()) - 1);
             std::int64_t row = rows.low;
-            while (row <= rows.high) {
-                const QColor colour = CellColour(palette, counts[std::size_t(row - rows.low)], doc.m_nGamesPerColor);
+            while (row <= high) {
+                const QColor colour = CellColour(palette, counts[std::size_t(row)], doc.m_nGamesPerColor);
                 std::int64_t top = row;
-                while (top + 1 <= rows.high &&
-                       CellColour(palette, counts[std::size_t(top + 1 - rows.low)], doc.m_nGamesPerColor) == colour)
+                while (top + 1 <= high &&
+                       CellColour(palette, counts[std::size_t(top + 1)], doc.m_nGamesPerColor) == colour)
                     ++top;
                 if (colour != QColor(Qt::white))
                     s.Fill(left + 1, CellTop(f, top), left + 1 + cw, CellBottom(f, row), colour);
@@ -160,6 +218,45 @@ void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& vie
     const std::int64_t right = x0 + std::int64_t{kModeColumns} * cw;
     s.Line(right, lineTop, right, f.base + 6);
 }
+
+// A game's dot: the ellipse (x - 2, y - 2)-(x + 2, y + 2) drawn with the
+// red pen and brush, taken once from a drawing of it and then filled row by
+// row wherever a dot goes, as that is far quicker than drawing ellipses.
+class DotStamp {
+public:
+    DotStamp()
+    {
+        QImage scratch(kSize, kSize, QImage::Format_RGB32);
+        scratch.fill(Qt::white);
+        {
+            DC dc(scratch);
+            dc.SetPen(2, kPointColour);
+            dc.SetBrush(kPointColour);
+            dc.Ellipse(Rect{kCentre - 2, kCentre - 2, kCentre + 2, kCentre + 2});
+        }
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                if (scratch.pixelColor(x, y) == QColor(Qt::white))
+                    continue;
+                int end = x;
+                while (end + 1 < kSize && scratch.pixelColor(end + 1, y) != QColor(Qt::white))
+                    ++end;
+                m_runs.push_back(Rect{x - kCentre, y - kCentre, end + 1 - kCentre, y + 1 - kCentre});
+                x = end;
+            }
+    }
+
+    void Draw(DC& dc, int x, int y) const
+    {
+        for (const Rect& r : m_runs)
+            dc.FillSolidRect(Rect{r.left + x, r.top + y, r.right + x, r.bottom + y}, kPointColour);
+    }
+
+private:
+    static constexpr int kSize = 12;
+    static constexpr int kCentre = 6;
+    std::vector<Rect> m_runs;
+};
 
 void PaintCurrentMode(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const GraphFrame& f,
                       const XExtent& x, std::int64_t x0)
@@ -177,34 +274,34 @@ void PaintCurrentMode(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& 
     dc.SetTextColor(kLabelColour);
     const std::int64_t top = doc.m_bGridLines ? f.base - f.yExtent : f.base;
     const GameRange games = VisibleGames(x0, sp, static_cast<std::int64_t>(history.size()), s.Width(),
-                                         std::max(s.LabelReach(), sp + 4));
+                                         s.LabelReach());
     if (games.first > games.last)
         return;
+    // Of these, only the labels of games away from the edges can be seen;
+    // ticks, dots and the lines that reach them only near it.
+    const GameRange near = VisibleGames(x0, sp, static_cast<std::int64_t>(history.size()), s.Width(), sp + 4);
+    const DotStamp dot;
+    // Ticks and dots are filled; the red pen is for the lines alone.
+    dc.SetPen(2, kPointColour);
     std::int64_t label = GameLabelFrom(games.first, sp);
-    std::int64_t px = 0, py = 0;
-    if (games.first > 0) {
-        px = GameX(x0, games.first - 1, sp);
-        py = PointY(f, history[std::size_t(games.first - 1)]);
-    }
     for (std::int64_t i = games.first; i <= games.last; ++i) {
         const std::int64_t gx = GameX(x0, i, sp);
-        s.Line(gx, top, gx, GameTickEnd(f, i));
+        const bool drawn = i >= near.first && i <= near.last;
+        if (drawn)
+            s.Line(gx, top, gx, GameTickEnd(f, i));
         if (i == label) {
             s.Text(gx - GameLabelOffset(i), GameLabelY(f), Number(i + 1));
             label = NextGameLabel(i, sp);
         }
+        if (!drawn)
+            continue;
         const std::int64_t gy = PointY(f, history[std::size_t(i)]);
-        dc.SetPen(2, kPointColour);
-        const QColor brush = dc.SetBrush(kPointColour);
-        if (gx >= -8 && gx <= s.Width() + 8 && gy >= -8 && gy <= s.Height() + 8)
-            dc.Ellipse(Rect{int(gx - 2), int(gy - 2), int(gx + 2), int(gy + 2)});
+        if (gy >= -8 && gy <= s.Height() + 8)
+            dot.Draw(dc, int(gx), int(gy));
         if (i > 0)
-            s.Segment(px, py, gx, gy);
-        dc.SetPen(1, Qt::black);
-        dc.SetBrush(brush);
-        px = gx;
-        py = gy;
+            s.Segment(GameX(x0, i - 1, sp), PointY(f, history[std::size_t(i - 1)]), gx, gy);
     }
+    dc.SetPen(1, Qt::black);
 }
 
 // The heading, the score axis, its picture, ticks and labels.
@@ -249,7 +346,12 @@ void PaintGraph(DC& dc, int width, int height, int cap, CTarvelDoc& doc, const C
     dc.SetPen(1, Qt::black);
 
     const bool current = doc.m_bCurrentMode;
-    const GraphFrame f = ComputeFrame(width, height, doc.MaxScore(), current, cap);
+    // The rows that can be seen lie below the base line and a little above
+    // it, however small the cells.
+    ScoreCensus census;
+    if (!current)
+        census = TakeCensus(doc, std::int64_t{height} - 109 + cap + 65);
+    const GraphFrame f = ComputeFrame(width, height, current ? doc.MaxScore() : census.highest, current, cap);
     const XExtent x = current ? CurrentModeExtent(f.plotWidth, doc.GamesInMode(), cap)
                               : AllModesExtent(f.plotWidth, cap);
     ScrollState scroll{doc.m_bGraphScrolls, scrollPos, scrollMax};
@@ -262,6 +364,6 @@ void PaintGraph(DC& dc, int width, int height, int cap, CTarvelDoc& doc, const C
     if (current)
         PaintCurrentMode(s, doc, view, f, x, x0);
     else
-        PaintAllModes(s, doc, view, palette, f, x, x0);
+        PaintAllModes(s, doc, view, palette, census, f, x, x0);
     PaintFrame(s, doc, view, f, x, x0, scrollPos);
 }
