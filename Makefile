@@ -35,9 +35,10 @@ sanitize: deps
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCH=ON >/dev/null
-	cmake --build build-bench -j$(JOBS) --target record_bench timer_bench
+	cmake --build build-bench -j$(JOBS) --target record_bench timer_bench stats_bench
 	./build-bench/bench/record_bench
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/timer_bench
+	./build-bench/bench/stats_bench
 
 # The player-file reader under libFuzzer for FUZZ_SECONDS seconds, then the
 # graphs painted from such files for STATS_FUZZ_SECONDS.

@@ -9,7 +9,7 @@
 #include "GraphScroll.h"
 #include "PlayerFile.h"
 #include "TarvelDoc.h"
-#include "TarvelViewBase.h"
+#include "StandInGraphView.h"
 
 #include <QGuiApplication>
 
@@ -23,17 +23,6 @@ namespace {
 
 constexpr std::size_t kHeader = 18;
 constexpr double kBudgetMs = 50;
-
-// The view as the graphs see it: its fonts, background and axis picture.
-class FuzzView : public CTarvelViewBase {
-public:
-    FuzzView() { m_bmpAxisLabel = QImage(QStringLiteral(":/res/axislabel.png")); }
-    void RedrawGameWindow() override {}
-    void RedrawStatsWindow() override {}
-    void SetModeScrollPos(int) override {}
-    void LeaveHelpMode() override {}
-    void RelayoutRequest() override {}
-};
 
 template <typename T>
 T Take(const std::uint8_t* data)
@@ -51,11 +40,11 @@ double CpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-FuzzView* View()
+StandInGraphView* View()
 {
-    static std::unique_ptr<FuzzView> view;
+    static std::unique_ptr<StandInGraphView> view;
     if (!view)
-        view = std::make_unique<FuzzView>();
+        view = std::make_unique<StandInGraphView>();
     return view.get();
 }
 
