@@ -146,6 +146,18 @@ private slots:
         QCOMPARE(Stats()->m_nScrollPos, 0);
         QCOMPARE(Bar()->value(), 0);
         QCOMPARE(At(79, 175), QColor(Qt::black));  // the score axis in its place
+
+        // A maximum left from a graph too wide changes nothing either: the
+        // thumb stays where it was.
+        ThreeHundredGames();
+        Click(QStyle::SC_ScrollBarAddLine);
+        CheckScrolled(50, 16);
+        Doc().OnStatsAllModes();
+        QCOMPARE(Stats()->m_nScrollMax, 306);
+        QCOMPARE(Stats()->m_nScrollPos, 0);
+        Click(QStyle::SC_ScrollBarAddLine);
+        CheckThumb(0, 16);
+        QCOMPARE(At(79, 175), QColor(Qt::black));
     }
 
     // Too wide by the rule while 2 pixels narrower than the window: the
