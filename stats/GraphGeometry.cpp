@@ -74,12 +74,17 @@ GraphFrame ComputeFrame(int width, int height, int maxScore, bool currentMode, i
     GraphFrame f;
     f.plotWidth = width - kWidthMargins;
     f.plotHeight = height - kHeightMargins;
-    f.base = height - kBelow;
+    f.base = BaseLine(height);
     f.highest = maxScore == 0 ? 1 : maxScore;
     f.cellHeight = std::clamp(f.plotHeight / f.highest, 1, cap);
     const std::int64_t rows = currentMode ? f.highest : std::int64_t{f.highest} + 1;
     f.yExtent = rows * f.cellHeight;
     return f;
+}
+
+int BaseLine(int height)
+{
+    return height - kBelow;
 }
 
 XExtent AllModesExtent(int plotWidth, int cap)

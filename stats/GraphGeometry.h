@@ -37,6 +37,8 @@ struct GraphFrame {
 };
 
 GraphFrame ComputeFrame(int width, int height, int maxScore, bool currentMode, int cap);
+// The y of the x axis and of score 0, whatever the record.
+int BaseLine(int height);
 
 // The graph across: column width (all modes) or point spacing (current
 // mode), the x extent and whether the graph is wider than the surface.

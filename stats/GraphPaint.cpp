@@ -20,6 +20,8 @@ const QColor kPointColour(200, 0, 0);
 constexpr std::int64_t kGuard = 16;
 // Beyond this, a slanting line is cut to the part that can be seen.
 constexpr std::int64_t kSafe = 1 << 14;
+// How far beyond the surface cells are still looked at.
+constexpr int kRowReach = 64;
 
 class Surface {
 public:
@@ -188,7 +190,7 @@ void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& vie
     s.SetFont(view.m_fontSmall);
     dc.SetTextColor(kLabelColour);
     const std::vector<int> labelled = ModeLabelColumns(cw);
-    const ScoreRange rows = VisibleScores(f, s.Height(), f.cellHeight + 64);
+    const ScoreRange rows = VisibleScores(f, s.Height(), f.cellHeight + kRowReach);
     const std::int64_t lineTop = doc.m_bGridLines ? f.base - f.yExtent : f.base;
     for (int i = 0; i < kModeColumns; ++i) {
         const std::int64_t left = x0 + std::int64_t{i} * cw;
@@ -346,11 +348,11 @@ void PaintGraph(DC& dc, int width, int height, int cap, CTarvelDoc& doc, const C
     dc.SetPen(1, Qt::black);
 
     const bool current = doc.m_bCurrentMode;
-    // The rows that can be seen lie below the base line and a little above
-    // it, however small the cells.
+    // Rows are at least a pixel high: no score above the base line's height
+    // and the reach has a cell that can be seen.
     ScoreCensus census;
     if (!current)
-        census = TakeCensus(doc, std::int64_t{height} - 109 + cap + 65);
+        census = TakeCensus(doc, std::int64_t{BaseLine(height)} + cap + kRowReach + 1);
     const GraphFrame f = ComputeFrame(width, height, current ? doc.MaxScore() : census.highest, current, cap);
     const XExtent x = current ? CurrentModeExtent(f.plotWidth, doc.GamesInMode(), cap)
                               : AllModesExtent(f.plotWidth, cap);
