@@ -95,10 +95,11 @@ public:
     }
 
     // Text that cannot reach the surface is not drawn; the bound is
-    // generous, as a device's metrics may differ from the screen's.
+    // generous, as a device's metrics may differ from the screen's, and
+    // needs no laying out of the text.
     void Text(std::int64_t x, std::int64_t y, const QString& text)
     {
-        const std::int64_t width = 2 * std::int64_t{m_metrics.horizontalAdvance(text)} + 64;
+        const std::int64_t width = 2 * std::int64_t{m_metrics.maxWidth()} * text.size() + 64;
         const std::int64_t height = 2 * std::int64_t{m_metrics.height()} + 64;
         if (x >= m_nWidth || y >= m_nHeight || x + width <= 0 || y + height <= 0)
             return;
