@@ -2,6 +2,7 @@
 # whatever Debian packages are missing first.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+STATS_FUZZ_SECONDS ?= 30
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: run test sanitize bench fuzz deps clean
@@ -34,18 +35,23 @@ sanitize: deps
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCH=ON >/dev/null
-	cmake --build build-bench -j$(JOBS) --target record_bench timer_bench startup
+	cmake --build build-bench -j$(JOBS) --target record_bench timer_bench stats_bench startup
 	./build-bench/bench/record_bench
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/timer_bench
+	./build-bench/bench/stats_bench
 	./build-bench/bench/startup
 
-# The player-file reader under libFuzzer for FUZZ_SECONDS seconds.
+# The player-file reader under libFuzzer for FUZZ_SECONDS seconds, then the
+# graphs painted from such files for STATS_FUZZ_SECONDS.
 fuzz: deps
 	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEL_FUZZ=ON >/dev/null
 	cmake --build build-fuzz -j$(JOBS)
 	mkdir -p build-fuzz/corpus && cp fuzz/corpus/* build-fuzz/corpus/
 	./build-fuzz/fuzz/player_file_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	  -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/corpus
+	mkdir -p build-fuzz/stats_corpus && cp fuzz/stats_corpus/* build-fuzz/stats_corpus/
+	./build-fuzz/fuzz/stats_paint_fuzz -max_total_time=$(STATS_FUZZ_SECONDS) -timeout=10 \
+	  -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/stats_corpus
 
 clean:
 	rm -rf build build-sanitize build-bench build-fuzz

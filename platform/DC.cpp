@@ -4,6 +4,10 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 DC::DC(QPaintDevice& device) : m_painter(&device)
 {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -11,9 +15,11 @@ DC::DC(QPaintDevice& device) : m_painter(&device)
     m_painter.setBrush(Qt::white);
 }
 
+// A flat cap ends a line just before its end point (see LineTo); outlines
+// have no ends.
 void DC::SetPen(int width, QColor colour)
 {
-    m_painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 }
 
 QColor DC::SetBrush(QColor colour)
@@ -26,6 +32,38 @@ QColor DC::SetBrush(QColor colour)
 void DC::SetFont(const QFont& font)
 {
     m_painter.setFont(font);
+}
+
+QColor DC::SetTextColor(QColor colour)
+{
+    return std::exchange(m_crText, colour);
+}
+
+QColor DC::SetBkColor(QColor colour)
+{
+    return std::exchange(m_crBk, colour);
+}
+
+void DC::MoveTo(int x, int y)
+{
+    m_ptCurrent = QPoint(x, y);
+}
+
+// A flat cap covers the pixels from the lower end of a line's longer axis
+// up to its upper end; a line that runs the other way is moved back by one
+// step along itself, so that it covers its start and not its end. A line to
+// where it starts draws nothing.
+void DC::LineTo(int x, int y)
+{
+    const QPoint end(x, y);
+    const QPointF d = end - m_ptCurrent;
+    const double steps = std::max(std::abs(d.x()), std::abs(d.y()));
+    if (steps > 0) {
+        const bool backwards = std::abs(d.x()) >= std::abs(d.y()) ? d.x() < 0 : d.y() < 0;
+        const QPointF shift = backwards ? d / steps : QPointF();
+        m_painter.drawLine(QLineF(QPointF(m_ptCurrent) - shift, QPointF(end) - shift));
+    }
+    m_ptCurrent = end;
 }
 
 void DC::Ellipse(const Rect& r)
@@ -42,9 +80,9 @@ void DC::TextOut(int x, int y, const QString& text)
 {
     const QFontMetrics metrics(m_painter.font());
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
-    m_painter.fillRect(cell, Qt::white);
+    m_painter.fillRect(cell, m_crBk);
     const QPen pen = m_painter.pen();
-    m_painter.setPen(Qt::black);
+    m_painter.setPen(m_crText);
     m_painter.drawText(QPoint(x, y + metrics.ascent()), text);
     m_painter.setPen(pen);
 }

@@ -8,8 +8,8 @@
 
 // A drawing context over QPainter that draws the way the game's pictures
 // are specified: no antialiasing, a solid pen of whole pixels, a solid
-// fill brush (white until another is chosen), black text on an opaque white
-// background.
+// fill brush (white until another is chosen), text (black until another is
+// chosen) on an opaque background (white until another is chosen).
 class DC {
 public:
     explicit DC(QPaintDevice& device);
@@ -18,12 +18,21 @@ public:
     // The brush in use; SetBrush hands back the one it replaces.
     QColor SetBrush(QColor colour);
     void SetFont(const QFont& font);
+    // Each hands back the colour it replaces.
+    QColor SetTextColor(QColor colour);
+    QColor SetBkColor(QColor colour);
+
+    // A line with the pen from the current position up to, but not
+    // including, (x, y), which becomes the current position.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
 
     // The ellipse inscribed in the rectangle, outlined with the pen and
     // filled with the brush.
     void Ellipse(const Rect& r);
     void FillSolidRect(const Rect& r, QColor colour);
-    // Text whose cell's top-left corner is at (x, y).
+    // Text whose cell's top-left corner is at (x, y), its cell filled with
+    // the background colour.
     void TextOut(int x, int y, const QString& text);
     // Text laid out from the rectangle's top-left corner: a line ends at
     // each line break (a final one adds no empty line), a line too wide
@@ -38,4 +47,7 @@ public:
 
 private:
     QPainter m_painter;
+    QColor m_crText = Qt::black;
+    QColor m_crBk = Qt::white;
+    QPoint m_ptCurrent;
 };

@@ -71,9 +71,10 @@ bool CTarvelDoc::OnNewDocument()
 int CTarvelDoc::MaxScore() const
 {
     int best = 0;
+    // A plain fold, which the compiler can do many scores at a time.
     auto take = [&best](const History& h) {
-        if (!h.empty())
-            best = std::max(best, *std::max_element(h.begin(), h.end()));
+        for (int score : h)
+            best = std::max(best, score);
     };
     if (m_bCurrentMode)
         take(m_scores[m_nCircles - 2]);

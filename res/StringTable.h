@@ -80,4 +80,11 @@ inline constexpr char EnterNumberBetween[] = "Please enter a number between %1 a
 inline constexpr char EnterInteger[] = "Please enter an integer.";
 inline constexpr char EnterIntegerBetween[] = "Please enter an integer between %1 and %2.";
 
+// The statistics graph.
+inline constexpr char AllModesHeading[] = "N-Circle Games";
+inline constexpr char CurrentModeHeading[] = "%d-Circle Game";
+inline constexpr char AllModesTitle[] = "number of circles in game";
+inline constexpr char CurrentModeTitle[] = "game";
+inline constexpr char GraphNumber[] = "%d";
+
 }  // namespace Strings

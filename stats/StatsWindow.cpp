@@ -1,17 +1,44 @@
 #include "StatsWindow.h"
 
+#include "DC.h"
+#include "GraphPaint.h"
+#include "GraphScroll.h"
 #include "StringTable.h"
 #include "TarvelViewBase.h"
 
-StatsWindow::StatsWindow(QWidget* parent) : ChildWindow(ScrollBar::Horizontal, true, parent)
+StatsWindow::StatsWindow(QWidget* parent)
+    : ChildWindow(ScrollBar::Horizontal, true, parent), m_crPalette(CellPalette())
 {
     setWindowTitle(Strings::StatsWindowTitle);
     setWhatsThis(QStringLiteral("The statistics window: your record as a graph. Drag it by its "
                                 "title bar and it returns to its place."));
 }
 
-// The window stays white, and the page blank, until the graphs are drawn.
+// The page stays blank until the printed graph is built.
 void StatsWindow::PrintGraph(QPaintDevice&) {}
+
+// The drawing takes the window's outer size, as the view laid it out; what
+// falls outside the client area is cut off.
+void StatsWindow::OnPaint()
+{
+    CTarvelViewBase* view = TheView();
+    if (!view)
+        return;
+    DC dc(Picture());
+    PaintGraph(dc, view->m_rcStats.Width(), view->m_rcStats.Height(), kScreenCap, *g_pDoc, *view, m_crPalette,
+               m_nScrollPos, m_nScrollMax);
+}
+
+// Scrolling is for a graph too wide, once both windows exist.
+void StatsWindow::OnHScroll(int code, int pos)
+{
+    CTarvelViewBase* view = TheView();
+    if (!view || !view->m_bChildrenCreated || !g_pDoc->m_bGraphScrolls)
+        return;
+    m_nScrollPos = ScrolledPosition(code, static_cast<unsigned>(pos), m_nScrollPos, m_nScrollMax);
+    SetScrollPos(ThumbPosition(m_nScrollPos, m_nScrollMax));
+    g_pDoc->RedrawStatsWindow();
+}
 
 void StatsWindow::OnMove()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildWindow.h"
+#include "GraphGeometry.h"
 
 class QPaintDevice;
 
@@ -12,8 +13,15 @@ class StatsWindow : public ChildWindow {
 public:
     explicit StatsWindow(QWidget* parent);
 
+    const Palette m_crPalette;
+    int m_nScrollPos = 0;  // pixels the drawing is shifted left
+    int m_nScrollMax = 0;  // the largest position, from the last paint of a graph too wide
+
     // The graph on a page, sized to it.
     void PrintGraph(QPaintDevice& page);
+
+    void OnPaint() override;
+    void OnHScroll(int code, int pos) override;
 
 protected:
     void OnMove() override;

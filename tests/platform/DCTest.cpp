@@ -109,6 +109,96 @@ private slots:
         QCOMPARE(m_image.pixelColor(15, 25), QColor(Qt::blue));
     }
 
+    void lineStopsShortOfItsEnd_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QPoint>("last");  // the last pixel drawn
+        QTest::newRow("right") << QPoint(10, 20) << QPoint(30, 20) << QPoint(29, 20);
+        QTest::newRow("left") << QPoint(30, 20) << QPoint(10, 20) << QPoint(11, 20);
+        QTest::newRow("down") << QPoint(40, 5) << QPoint(40, 50) << QPoint(40, 49);
+        QTest::newRow("up") << QPoint(40, 50) << QPoint(40, 5) << QPoint(40, 6);
+        QTest::newRow("diagonal") << QPoint(10, 10) << QPoint(20, 20) << QPoint(19, 19);
+    }
+
+    void lineStopsShortOfItsEnd()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QPoint, last);
+        DC dc(m_image);
+        dc.SetPen(1, Qt::black);
+        dc.MoveTo(from.x(), from.y());
+        dc.LineTo(to.x(), to.y());
+        QCOMPARE(m_image.pixelColor(from), QColor(Qt::black));
+        QCOMPARE(m_image.pixelColor(last), QColor(Qt::black));
+        QCOMPARE(m_image.pixelColor(to), QColor(Qt::white));
+        // Only the pixels between the two ends, inclusive of the first.
+        const QRect box(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                        QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+        int ink = 0;
+        for (int y = 0; y < m_image.height(); ++y)
+            for (int x = 0; x < m_image.width(); ++x)
+                if (m_image.pixelColor(x, y) != QColor(Qt::white)) {
+                    QVERIFY(box.contains(x, y));
+                    ++ink;
+                }
+        QCOMPARE(ink, std::max(box.width(), box.height()) - 1);
+    }
+
+    void linesJoinAtTheCurrentPosition()
+    {
+        DC dc(m_image);
+        dc.SetPen(1, Qt::black);
+        dc.MoveTo(10, 10);
+        dc.LineTo(20, 10);
+        dc.LineTo(20, 30);
+        dc.LineTo(20, 30);  // to where it stands: nothing
+        QCOMPARE(m_image.pixelColor(19, 10), QColor(Qt::black));
+        QCOMPARE(m_image.pixelColor(20, 10), QColor(Qt::black));  // the second line's first pixel
+        QCOMPARE(m_image.pixelColor(20, 29), QColor(Qt::black));
+        QCOMPARE(m_image.pixelColor(20, 30), QColor(Qt::white));
+    }
+
+    void aWidePenKeepsItsColourAndWidth()
+    {
+        DC dc(m_image);
+        dc.SetPen(2, QColor(200, 0, 0));
+        dc.MoveTo(10, 40);
+        dc.LineTo(30, 40);
+        int rows = 0;
+        for (int y = 35; y < 45; ++y)
+            rows += m_image.pixelColor(20, y) == QColor(200, 0, 0) ? 1 : 0;
+        QCOMPARE(rows, 2);
+        QCOMPARE(m_image.pixelColor(30, 40), QColor(Qt::white));
+    }
+
+    void textTakesItsColours()
+    {
+        m_image.fill(Qt::red);
+        DC dc(m_image);
+        dc.SetFont(TestFont());
+        QCOMPARE(dc.SetTextColor(QColor(0, 0, 150)), QColor(Qt::black));
+        QCOMPARE(dc.SetBkColor(QColor(0, 200, 0)), QColor(Qt::white));
+        dc.TextOut(10, 10, QStringLiteral("MMMM"));
+        const QFontMetrics metrics(TestFont());
+        const QRect cell(10, 10, metrics.horizontalAdvance(QStringLiteral("MMMM")), metrics.height());
+        // Inside the cell only the two colours and what lies between them
+        // (the glyphs' edges may be smoothed); some pixels mostly text.
+        int text = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor c = m_image.pixelColor(x, y);
+                QVERIFY2(c.red() == 0, qPrintable(c.name()));
+                QVERIFY2(std::abs(c.blue() / 150.0 + c.green() / 200.0 - 1) < 0.05, qPrintable(c.name()));
+                text += c.blue() > 100 ? 1 : 0;
+            }
+        QVERIFY(text > 0);
+        QCOMPARE(m_image.pixelColor(cell.left(), cell.top()), QColor(0, 200, 0));
+        QCOMPARE(m_image.pixelColor(cell.right() + 1, cell.top()), QColor(Qt::red));
+        QCOMPARE(m_image.pixelColor(cell.left(), cell.bottom() + 1), QColor(Qt::red));
+    }
+
     void ellipseStaysInsideItsRectangle()
     {
         DC dc(m_image);

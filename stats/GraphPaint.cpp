@@ -1,0 +1,372 @@
+#include "GraphPaint.h"
+
+#include "DC.h"
+#include "StringTable.h"
+#include "TarvelViewBase.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kTitleColour(0, 128, 0);
+const QColor kLabelColour(0, 0, 150);
+const QColor kPointColour(200, 0, 0);
+
+// Far-off coordinates are brought to just beyond the surface's edge, where
+// a line parallel to an axis or a rectangle keeps every pixel it had on it.
+constexpr std::int64_t kGuard = 16;
+// Beyond this, a slanting line is cut to the part that can be seen.
+constexpr std::int64_t kSafe = 1 << 14;
+// How far beyond the surface cells are still looked at.
+constexpr int kRowReach = 64;
+
+class Surface {
+public:
+    Surface(DC& dc, int width, int height) : m_dc(dc), m_nWidth(width), m_nHeight(height) {}
+
+    DC& Dc() { return m_dc; }
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
+
+    int X(std::int64_t x) const { return static_cast<int>(std::clamp(x, -kGuard, m_nWidth + kGuard)); }
+    int Y(std::int64_t y) const { return static_cast<int>(std::clamp(y, -kGuard, m_nHeight + kGuard)); }
+
+    // A black line of one pixel parallel to an axis, up to but not
+    // including its end: the pixels it covers, filled.
+    void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+    {
+        const int ax = X(x1), ay = Y(y1), bx = X(x2), by = Y(y2);
+        if (ax == bx && ay == by)
+            return;
+        // The end moves one pixel back toward the start.
+        const int ex = bx + (ax < bx ? -1 : ax > bx ? 1 : 0);
+        const int ey = by + (ay < by ? -1 : ay > by ? 1 : 0);
+        m_dc.FillSolidRect(Rect{std::min(ax, ex), std::min(ay, ey), std::max(ax, ex) + 1, std::max(ay, ey) + 1},
+                           Qt::black);
+    }
+
+    // A line in any direction; one that reaches far beyond the surface is
+    // cut where it leaves a box around it.
+    void Segment(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+    {
+        const auto inside = [this](std::int64_t x, std::int64_t y) {
+            return x >= -kSafe && x <= m_nWidth + kSafe && y >= -kSafe && y <= m_nHeight + kSafe;
+        };
+        if (inside(x1, y1) && inside(x2, y2)) {
+            m_dc.MoveTo(static_cast<int>(x1), static_cast<int>(y1));
+            m_dc.LineTo(static_cast<int>(x2), static_cast<int>(y2));
+            return;
+        }
+        // Liang-Barsky against the box.
+        const double dx = double(x2 - x1), dy = double(y2 - y1);
+        double t0 = 0, t1 = 1;
+        const auto clip = [&t0, &t1](double p, double q) {
+            if (p == 0)
+                return q >= 0;
+            const double t = q / p;
+            if (p < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            return t0 <= t1;
+        };
+        const double lo = double(-kSafe);
+        if (!clip(-dx, double(x1) - lo) || !clip(dx, double(m_nWidth + kSafe) - double(x1)) ||
+            !clip(-dy, double(y1) - lo) || !clip(dy, double(m_nHeight + kSafe) - double(y1)))
+            return;
+        m_dc.MoveTo(static_cast<int>(std::lround(double(x1) + t0 * dx)),
+                    static_cast<int>(std::lround(double(y1) + t0 * dy)));
+        m_dc.LineTo(static_cast<int>(std::lround(double(x1) + t1 * dx)),
+                    static_cast<int>(std::lround(double(y1) + t1 * dy)));
+    }
+
+    void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, QColor colour)
+    {
+        m_dc.FillSolidRect(Rect{X(left), Y(top), X(right), Y(bottom)}, colour);
+    }
+
+    void SetFont(const QFont& font)
+    {
+        m_dc.SetFont(font);
+        m_metrics = QFontMetrics(font);
+    }
+
+    // Text that cannot reach the surface is not drawn; the bound is
+    // generous, as a device's metrics may differ from the screen's, and
+    // needs no laying out of the text.
+    void Text(std::int64_t x, std::int64_t y, const QString& text)
+    {
+        const std::int64_t width = 2 * std::int64_t{m_metrics.maxWidth()} * text.size() + 64;
+        const std::int64_t height = 2 * std::int64_t{m_metrics.height()} + 64;
+        if (x >= m_nWidth || y >= m_nHeight || x + width <= 0 || y + height <= 0)
+            return;
+        m_dc.TextOut(static_cast<int>(x), static_cast<int>(y), text);
+    }
+
+    // How far beyond a game's x its label can reach.
+    int LabelReach() const { return 2 * m_metrics.horizontalAdvance(QStringLiteral("00000000000")) + 64; }
+    int TextHeight() const { return m_metrics.height(); }
+
+private:
+    DC& m_dc;
+    int m_nWidth;
+    int m_nHeight;
+    QFontMetrics m_metrics{QFont()};
+};
+
+QString Number(std::int64_t n)
+{
+    return QString::asprintf(Strings::GraphNumber, static_cast<int>(n));
+}
+
+// Each mode's games by score, for the scores below a limit, and the
+// highest score of the record: one pass over each history gives both.
+struct ScoreCensus {
+    int highest = 0;
+    std::array<std::vector<std::uint32_t>, kModeColumns> counts;
+};
+
+// A history is taken a block at a time, while the block is at hand: its
+// highest score, which the compiler finds many scores at a time, then its
+// counts. Scores beyond the limit, negative ones included, all land in one
+// more bucket, which saves a branch a score; four tallies taken in turn
+// keep each increment from waiting for the one before.
+int CountScores(const History& history, unsigned buckets, int highest, std::vector<std::uint32_t>* counts)
+{
+    constexpr std::size_t kBlock = 2048;
+    const std::size_t stride = std::size_t{buckets} + 1;
+    std::vector<std::uint32_t> tallies(counts ? 4 * stride : 0, 0);
+    std::uint32_t* t = tallies.data();
+    const int* scores = history.data();
+    const std::size_t n = history.size();
+    const auto bucket = [buckets](int v) { return std::min(static_cast<unsigned>(v), buckets); };
+    for (std::size_t begin = 0; begin < n; begin += kBlock) {
+        const std::size_t end = std::min(n, begin + kBlock);
+        for (std::size_t j = begin; j < end; ++j)
+            highest = std::max(highest, scores[j]);
+        if (!counts)
+            continue;
+        std::size_t j = begin;
+        for (; j + 4 <= end; j += 4) {
+            ++t[bucket(scores[j])];
+            ++t[stride + bucket(scores[j + 1])];
+            ++t[2 * stride + bucket(scores[j + 2])];
+            ++t[3 * stride + bucket(scores[j + 3])];
+        }
+        for (; j < end; ++j)
+            ++t[bucket(scores[j])];
+    }
+    if (counts) {
+        counts->resize(buckets);
+        for (unsigned b = 0; b < buckets; ++b)
+            (*counts)[b] = t[b] + t[stride + b] + t[2 * stride + b] + t[3 * stride + b];
+    }
+    return highest;
+}
+
+ScoreCensus TakeCensus(const CTarvelDoc& doc, std::int64_t limit)
+{
+    ScoreCensus census;
+    const auto buckets = static_cast<unsigned>(std::clamp<std::int64_t>(limit, 0, 1 << 24));
+    for (std::size_t i = 0; i < doc.m_scores.size(); ++i)
+        census.highest = CountScores(doc.m_scores[i], buckets, census.highest,
+                                     i < kModeColumns ? &census.counts[i] : nullptr);
+    return census;
+}
+
+void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const Palette& palette,
+                   const ScoreCensus& census, const GraphFrame& f, const XExtent& x, std::int64_t x0)
+{
+    DC& dc = s.Dc();
+    const int cw = x.unit;
+    s.Line(x0, f.base, x0 + x.extent, f.base);
+
+    s.SetFont(view.m_fontBody);
+    dc.SetTextColor(kTitleColour);
+    s.Text(AllModesTitleX(x0, x), TitleY(s.Height()), QString::fromLatin1(Strings::AllModesTitle));
+
+    s.SetFont(view.m_fontSmall);
+    dc.SetTextColor(kLabelColour);
+    const std::vector<int> labelled = ModeLabelColumns(cw);
+    const ScoreRange rows = VisibleScores(f, s.Height(), f.cellHeight + kRowReach);
+    const std::int64_t lineTop = doc.m_bGridLines ? f.base - f.yExtent : f.base;
+    for (int i = 0; i < kModeColumns; ++i) {
+        const std::int64_t left = x0 + std::int64_t{i} * cw;
+        if (std::find(labelled.begin(), labelled.end(), i) != labelled.end()) {
+            dc.SetBkColor(Qt::white);
+            s.Text(ModeLabelX(x0, i, cw), ModeLabelY(f), Number(i + 2));
+        }
+        if (rows.low <= rows.high) {
+            const std::vector<std::uint32_t>& counts = census.counts[std::size_t(i)];
+            // Rows of one colour are filled together; white ones lie on the
+            // white that is already there.
+            const std::int64_t high = std::min<std::int64_t>(rows.high, std::int64_t(counts.size()) - 1);
+            std::int64_t row = rows.low;
+            while (row <= high) {
+                const QColor colour = CellColour(palette, counts[std::size_t(row)], doc.m_nGamesPerColor);
+                std::int64_t top = row;
+                while (top + 1 <= high &&
+                       CellColour(palette, counts[std::size_t(top + 1)], doc.m_nGamesPerColor) == colour)
+                    ++top;
+                if (colour != QColor(Qt::white))
+                    s.Fill(left + 1, CellTop(f, top), left + 1 + cw, CellBottom(f, row), colour);
+                row = top + 1;
+            }
+        }
+        s.Line(left, lineTop, left, f.base + 6);
+    }
+    const std::int64_t right = x0 + std::int64_t{kModeColumns} * cw;
+    s.Line(right, lineTop, right, f.base + 6);
+}
+
+// A game's dot: the ellipse (x - 2, y - 2)-(x + 2, y + 2) drawn with the
+// red pen and brush, taken once from a drawing of it and then filled row by
+// row wherever a dot goes, as that is far quicker than drawing ellipses.
+class DotStamp {
+public:
+    DotStamp()
+    {
+        QImage scratch(kSize, kSize, QImage::Format_RGB32);
+        scratch.fill(Qt::white);
+        {
+            DC dc(scratch);
+            dc.SetPen(2, kPointColour);
+            dc.SetBrush(kPointColour);
+            dc.Ellipse(Rect{kCentre - 2, kCentre - 2, kCentre + 2, kCentre + 2});
+        }
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                if (scratch.pixelColor(x, y) == QColor(Qt::white))
+                    continue;
+                int end = x;
+                while (end + 1 < kSize && scratch.pixelColor(end + 1, y) != QColor(Qt::white))
+                    ++end;
+                m_runs.push_back(Rect{x - kCentre, y - kCentre, end + 1 - kCentre, y + 1 - kCentre});
+                x = end;
+            }
+    }
+
+    void Draw(DC& dc, int x, int y) const
+    {
+        for (const Rect& r : m_runs)
+            dc.FillSolidRect(Rect{r.left + x, r.top + y, r.right + x, r.bottom + y}, kPointColour);
+    }
+
+private:
+    static constexpr int kSize = 12;
+    static constexpr int kCentre = 6;
+    std::vector<Rect> m_runs;
+};
+
+void PaintCurrentMode(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const GraphFrame& f,
+                      const XExtent& x, std::int64_t x0)
+{
+    DC& dc = s.Dc();
+    const History& history = doc.m_scores[static_cast<std::size_t>(doc.m_nCircles - 2)];
+    const int sp = x.unit;
+    s.Line(x0, f.base, x0 + x.extent, f.base);
+
+    s.SetFont(view.m_fontBody);
+    dc.SetTextColor(kTitleColour);
+    s.Text(CurrentModeTitleX(x0, x), TitleY(s.Height()), QString::fromLatin1(Strings::CurrentModeTitle));
+
+    s.SetFont(view.m_fontSmall);
+    dc.SetTextColor(kLabelColour);
+    const std::int64_t top = doc.m_bGridLines ? f.base - f.yExtent : f.base;
+    const GameRange games = VisibleGames(x0, sp, static_cast<std::int64_t>(history.size()), s.Width(),
+                                         s.LabelReach());
+    if (games.first > games.last)
+        return;
+    // Of these, only the labels of games away from the edges can be seen;
+    // ticks, dots and the lines that reach them only near it.
+    const GameRange near = VisibleGames(x0, sp, static_cast<std::int64_t>(history.size()), s.Width(), sp + 4);
+    const DotStamp dot;
+    // Ticks and dots are filled; the red pen is for the lines alone.
+    dc.SetPen(2, kPointColour);
+    std::int64_t label = GameLabelFrom(games.first, sp);
+    for (std::int64_t i = games.first; i <= games.last; ++i) {
+        const std::int64_t gx = GameX(x0, i, sp);
+        const bool drawn = i >= near.first && i <= near.last;
+        if (drawn)
+            s.Line(gx, top, gx, GameTickEnd(f, i));
+        if (i == label) {
+            s.Text(gx - GameLabelOffset(i), GameLabelY(f), Number(i + 1));
+            label = NextGameLabel(i, sp);
+        }
+        if (!drawn)
+            continue;
+        const std::int64_t gy = PointY(f, history[std::size_t(i)]);
+        if (gy >= -8 && gy <= s.Height() + 8)
+            dot.Draw(dc, int(gx), int(gy));
+        if (i > 0)
+            s.Segment(GameX(x0, i - 1, sp), PointY(f, history[std::size_t(i - 1)]), gx, gy);
+    }
+    dc.SetPen(1, Qt::black);
+}
+
+// The heading, the score axis, its picture, ticks and labels.
+void PaintFrame(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const GraphFrame& f,
+                const XExtent& x, std::int64_t x0, int scrollPos)
+{
+    DC& dc = s.Dc();
+    const bool current = doc.m_bCurrentMode;
+    s.SetFont(view.m_fontHeading);
+    dc.SetTextColor(Qt::black);
+    dc.SetBkColor(Qt::white);
+    const QString heading = current ? QString::asprintf(Strings::CurrentModeHeading, doc.m_nCircles)
+                                    : QString::fromLatin1(Strings::AllModesHeading);
+    s.Text(HeadingX(x0, x), kHeadingY, heading);
+
+    s.Line(x0, f.base, x0, f.base - f.yExtent - 1);
+
+    const std::int64_t px = AxisPictureX(scrollPos), py = AxisPictureY(f);
+    if (px < s.Width() && py < s.Height() && px + 40 > 0 && py + 125 > 0)
+        dc.BitBlt(static_cast<int>(px), static_cast<int>(py), 40, 125, view.m_bmpAxisLabel, view.m_crBackground);
+
+    s.SetFont(view.m_fontSmall);
+    dc.SetTextColor(kLabelColour);
+    const ScoreRange scores = VisibleScores(f, s.Height(), f.cellHeight + 2 * s.TextHeight() + 64);
+    const int period = ScoreLabelPeriod(f.cellHeight);
+    for (std::int64_t score = scores.low; score <= scores.high; ++score) {
+        const std::int64_t y = ScoreTickY(f, current, score);
+        s.Line(ScoreTickStart(x0, score), y, doc.m_bGridLines ? x0 + x.extent : x0, y);
+        if (score % period == 0)
+            s.Text(ScoreLabelX(x0, score), ScoreLabelY(f, current, score), Number(score));
+    }
+}
+
+}  // namespace
+
+void PaintGraph(DC& dc, int width, int height, int cap, CTarvelDoc& doc, const CTarvelViewBase& view,
+                const Palette& palette, int& scrollPos, int& scrollMax)
+{
+    Surface s(dc, width, height);
+    dc.FillSolidRect(Rect{0, 0, width, height}, view.m_crBackground);
+    dc.SetBkColor(view.m_crBackground);
+    dc.SetPen(1, Qt::black);
+
+    const bool current = doc.m_bCurrentMode;
+    // Rows are at least a pixel high: no score above the base line's height
+    // and the reach has a cell that can be seen.
+    ScoreCensus census;
+    if (!current)
+        census = TakeCensus(doc, std::int64_t{BaseLine(height)} + cap + kRowReach + 1);
+    const GraphFrame f = ComputeFrame(width, height, current ? doc.MaxScore() : census.highest, current, cap);
+    const XExtent x = current ? CurrentModeExtent(f.plotWidth, doc.GamesInMode(), cap)
+                              : AllModesExtent(f.plotWidth, cap);
+    ScrollState scroll{doc.m_bGraphScrolls, scrollPos, scrollMax};
+    DecideScroll(x, width, scroll);
+    doc.m_bGraphScrolls = scroll.graphScrolls;
+    scrollPos = scroll.pos;
+    scrollMax = scroll.max;
+    const std::int64_t x0 = OriginX(scrollPos);
+
+    if (current)
+        PaintCurrentMode(s, doc, view, f, x, x0);
+    else
+        PaintAllModes(s, doc, view, palette, census, f, x, x0);
+    PaintFrame(s, doc, view, f, x, x0, scrollPos);
+}

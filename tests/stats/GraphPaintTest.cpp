@@ -1,0 +1,496 @@
+#include "DC.h"
+#include "GraphPaint.h"
+#include "ReferenceGraph.h"
+#include "ScrollCodes.h"
+#include "StatsWindow.h"
+#include "TarvelDoc.h"
+#include "TarvelView.h"
+#include "TestRegistry.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kRed(200, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kLabel(0, 0, 150);
+
+// Palette entries as the colour table gives them (0x00BBGGRR).
+QColor Entry(int k)
+{
+    const unsigned hex[] = {0x000000, 0x0E12A9, 0x4A4FEC, 0x788BF8, 0x0C5BAB, 0x1176DB, 0x499EF3, 0x78C5F8,
+                            0x07A9B1, 0x0FCAD9, 0x46E6EE, 0x7AF3ED, 0x0B6F0D, 0x128D2E, 0x1DCB25, 0x55E651,
+                            0xA81A27, 0xE04951, 0xE6737E, 0x600F57, 0x8B1480, 0xBA1FBE, 0xD276E7};
+    return QColor(int(hex[k] & 0xFF), int((hex[k] >> 8) & 0xFF), int(hex[k] >> 16));
+}
+
+enum Record {
+    Fresh,
+    ManyModes,       // every mode, up to 300 games, scores up to 40
+    ReachingAbove,   // as ManyModes with one score of 400: rows above the top
+    Games150,        // the current mode, scores up to 12
+    Games300,        // too wide at 700
+    Games10,         // with runs of equal scores
+    Games130,        // labels past game 100
+    NoGames,
+    OddScores,       // negative scores and one far above the rest
+};
+
+void Fill(CTarvelDoc& doc, Record record)
+{
+    std::mt19937 random(11);
+    const auto games = [&random](int n, int top) {
+        History h;
+        for (int i = 0; i < n; ++i)
+            h.push_back(int(random() % unsigned(top + 1)));
+        return h;
+    };
+    switch (record) {
+    case Fresh: break;
+    case ManyModes:
+    case ReachingAbove:
+        for (History& h : doc.m_scores)
+            h = games(int(random() % 300), 40);
+        if (record == ReachingAbove)
+            doc.m_scores[3].push_back(400);
+        break;
+    case Games150: doc.m_scores[1] = games(150, 12); break;
+    case Games300: doc.m_scores[1] = games(300, 20); break;
+    case Games10: doc.m_scores[1] = {0, 3, 3, 3, 1, 7, 7, 2, 0, 5}; break;
+    case Games130: doc.m_scores[1] = games(130, 6); break;
+    case NoGames: doc.m_scores[1].clear(); break;
+    case OddScores: doc.m_scores[1] = {4, -3, 0, -20, 2, 90, 1, 1, -1, 3, 0}; break;
+    }
+}
+
+// Where two pictures differ first, or an empty text.
+QString FirstDifference(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixelColor(x, y) != b.pixelColor(x, y))
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixelColor(x, y).name(), b.pixelColor(x, y).name());
+    return {};
+}
+
+}  // namespace
+
+class GraphPaintTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CTarvelDoc> m_doc;
+    std::unique_ptr<CTarvelView> m_view;
+
+    CTarvelDoc& Doc() { return *m_doc; }
+    CTarvelView& View() { return *m_view; }
+    StatsWindow* Stats() { return m_view->m_pStatsWnd; }
+    QColor At(int x, int y) { return Stats()->Picture().pixelColor(x, y); }
+
+    // A view of width x 700: the statistics window is width x 299.
+    void Start(int width)
+    {
+        m_view.reset();
+        m_doc = std::make_unique<CTarvelDoc>();
+        m_view = std::make_unique<CTarvelView>(*m_doc, nullptr);
+        m_view->resize(width, 700);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_doc->NewRecord();
+    }
+
+    void Redraw() { Doc().RedrawStatsWindow(); }
+
+    // The text as our drawing context draws it at (x, y) is what the
+    // window shows there.
+    void CheckText(int x, int y, const QString& text, const QFont& font, QColor colour)
+    {
+        const QImage& picture = Stats()->Picture();
+        QImage scratch(picture.size(), picture.format());
+        scratch.fill(Qt::white);
+        {
+            DC dc(scratch);
+            dc.SetFont(font);
+            dc.SetTextColor(colour);
+            dc.TextOut(x, y, text);
+        }
+        const QFontMetrics metrics(font);
+        const QRect cell = QRect(x, y, metrics.horizontalAdvance(text), metrics.height()) & picture.rect();
+        QVERIFY2(!cell.isEmpty(), qPrintable(text));
+        for (int py = cell.top(); py <= cell.bottom(); ++py)
+            for (int px = cell.left(); px <= cell.right(); ++px)
+                QVERIFY2(picture.pixelColor(px, py) == scratch.pixelColor(px, py),
+                         qPrintable(QStringLiteral("%1 at (%2, %3)").arg(text).arg(px).arg(py)));
+    }
+
+    // Nothing but white where the text would be.
+    void CheckNoText(int x, int y, const QString& text, const QFont& font)
+    {
+        const QFontMetrics metrics(font);
+        const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+        for (int py = cell.top(); py <= cell.bottom(); ++py)
+            for (int px = cell.left(); px <= cell.right(); ++px)
+                QVERIFY2(At(px, py) == kWhite, qPrintable(QStringLiteral("(%1, %2)").arg(px).arg(py)));
+    }
+
+    int RedPixels()
+    {
+        int n = 0;
+        const QImage& p = Stats()->Picture();
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                n += p.pixelColor(x, y) == kRed ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void init() { Start(700); }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_doc.reset();
+    }
+
+    // The program's painting against the plain walk over everything.
+    void sameAsDrawingEverything_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<int>("perColour");
+        QTest::addColumn<int>("scrollPos");
+
+        const struct {
+            const char* name;
+            Record record;
+            bool current;
+        } records[] = {
+            {"fresh, all modes", Fresh, false},     {"fresh, one mode", Fresh, true},
+            {"many modes", ManyModes, false},       {"reaching above", ReachingAbove, false},
+            {"150 games", Games150, true},          {"300 games", Games300, true},
+            {"10 games", Games10, true},            {"130 games", Games130, true},
+            {"no games", NoGames, true},            {"odd scores", OddScores, true},
+            {"odd scores, all modes", OddScores, false},
+        };
+        const struct {
+            int width, height, scrollPos;
+        } sizes[] = {{700, 299, 0}, {700, 299, 100}, {1000, 400, 0}, {150, 130, 37}, {189, 299, -2}, {60, 90, 5}};
+        for (const auto& r : records)
+            for (const auto& s : sizes)
+                for (bool grid : {false, true})
+                    QTest::addRow("%s, %d x %d at %d%s", r.name, s.width, s.height, s.scrollPos,
+                                  grid ? ", grid" : "")
+                        << s.width << s.height << int(r.record) << r.current << grid << (grid ? 5 : 1)
+                        << s.scrollPos;
+    }
+
+    void sameAsDrawingEverything()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, record);
+        QFETCH(bool, current);
+        QFETCH(bool, grid);
+        QFETCH(int, perColour);
+        QFETCH(int, scrollPos);
+        Fill(Doc(), Record(record));
+        Doc().m_bCurrentMode = current;
+        Doc().m_bGridLines = grid;
+        Doc().m_nGamesPerColor = perColour;
+
+        QImage program(width, height, QImage::Format_RGB32);
+        int pos = scrollPos, max = 0;
+        {
+            DC dc(program);
+            PaintGraph(dc, width, height, kScreenCap, Doc(), View(), CellPalette(), pos, max);
+        }
+        const bool scrolls = Doc().m_bGraphScrolls;
+
+        QImage reference(width, height, QImage::Format_RGB32);
+        int refPos = scrollPos, refMax = 0;
+        Doc().m_bGraphScrolls = !scrolls;
+        PaintReferenceGraph(reference, Doc(), View(), refPos, refMax);
+
+        QCOMPARE(scrolls, Doc().m_bGraphScrolls);
+        QCOMPARE(pos, refPos);
+        QCOMPARE(max, refMax);
+        const QString difference = FirstDifference(program, reference);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // W 700, H 299: PW 591, CW 21, XE 546, YB 190, M 1, CH 30.
+    void freshRecordAllModes()
+    {
+        Redraw();
+        for (int i = 0; i < 26; ++i) {
+            const int left = 79 + 21 * i;
+            QCOMPARE(At(left + 11, 175), Entry(1));  // row 0
+            QCOMPARE(At(left + 11, 145), kWhite);    // row 1
+            QCOMPARE(At(left + 1, 160), Entry(1));
+            QCOMPARE(At(left + 21, 189), Entry(1));  // over the next column's line
+            QCOMPARE(At(left, 192), kBlack);         // the column line below the axis
+            QCOMPARE(At(left, 196), kWhite);
+        }
+        QCOMPARE(At(625, 192), kBlack);  // the closing line
+        QCOMPARE(At(79, 175), kBlack);   // the score axis
+        QCOMPARE(At(79, 130), kBlack);
+        QCOMPARE(At(79, 129), kWhite);   // it ends at YB - YE - 1, exclusive
+        // Ticks at the tops of rows 0 and 1, score 0 a long one.
+        QCOMPARE(At(71, 160), kBlack);
+        QCOMPARE(At(70, 160), kWhite);
+        QCOMPARE(At(76, 130), kBlack);
+        QCOMPARE(At(75, 130), kWhite);
+        QCOMPARE(Doc().m_bGraphScrolls, false);
+
+        const QFont& small = View().m_fontSmall;
+        CheckText(79 + 10 - 4, 203, QStringLiteral("2"), small, kLabel);
+        CheckText(79 + 7 * 21 + 10 - 4, 203, QStringLiteral("9"), small, kLabel);
+        CheckNoText(79 + 8 * 21 + 10 - 8, 203, QStringLiteral("10"), small);
+        CheckText(79 + 9 * 21 + 10 - 8, 203, QStringLiteral("11"), small, kLabel);
+        CheckText(79 + 25 * 21 + 10 - 8, 203, QStringLiteral("27"), small, kLabel);
+        CheckText(55, 169, QStringLiteral("0"), small, kLabel);
+        CheckText(55, 139, QStringLiteral("1"), small, kLabel);
+        CheckText(257, 224, QStringLiteral("number of circles in game"), View().m_fontBody, kGreen);
+        CheckText(292, 15, QStringLiteral("N-Circle Games"), View().m_fontHeading, kBlack);
+    }
+
+    // The axis picture: 40 x 125 from (15, YB - 140) = (15, 50), the words
+    // in green on white.
+    void axisPicture()
+    {
+        Redraw();
+        const QImage& bmp = View().m_bmpAxisLabel;
+        QCOMPARE(bmp.size(), QSize(13, 121));
+        int green = 0;
+        for (int y = 0; y < 121; ++y)
+            for (int x = 0; x < 13; ++x) {
+                QCOMPARE(At(15 + x, 50 + y), bmp.pixelColor(x, y));
+                const QColor c = bmp.pixelColor(x, y);
+                QVERIFY2(c == kWhite || (c.green() > c.red() && c.green() > c.blue()), qPrintable(c.name()));
+                green += c == kWhite ? 0 : 1;
+            }
+        QVERIFY(green > 100);
+    }
+
+    void cellColoursByCount_data()
+    {
+        QTest::addColumn<int>("perColour");
+        QTest::addColumn<int>("games0");
+        QTest::addColumn<int>("games1");
+        QTest::addColumn<int>("games2");
+        QTest::addColumn<int>("entry0");
+        QTest::addColumn<int>("entry1");
+        QTest::addColumn<int>("entry2");
+        QTest::newRow("1 per colour") << 1 << 1 << 23 << 22 << 1 << 0 << 22;
+        QTest::newRow("1 per colour, few") << 1 << 2 << 3 << 7 << 2 << 3 << 7;
+        QTest::newRow("5 per colour") << 5 << 10 << 115 << 114 << 2 << 0 << 22;
+        QTest::newRow("5 per colour, few") << 5 << 9 << 14 << 110 << 1 << 2 << 22;
+    }
+
+    // Mode 2 holds games0 games of score 0, games1 of 1 and games2 of 2:
+    // M 2, CH 30, rows at y 160, 130 and 100.
+    void cellColoursByCount()
+    {
+        QFETCH(int, perColour);
+        QFETCH(int, games0);
+        QFETCH(int, games1);
+        QFETCH(int, games2);
+        History& h = Doc().m_scores[0];
+        h = History(std::size_t(games0), 0);
+        h.insert(h.end(), std::size_t(games1), 1);
+        h.insert(h.end(), std::size_t(games2), 2);
+        Doc().m_nGamesPerColor = perColour;
+        Redraw();
+        QFETCH(int, entry0);
+        QFETCH(int, entry1);
+        QFETCH(int, entry2);
+        QCOMPARE(At(90, 175), Entry(entry0));
+        QCOMPARE(At(90, 145), Entry(entry1));
+        QCOMPARE(At(90, 115), Entry(entry2));
+        QCOMPARE(At(111, 115), kWhite);  // mode 3 has no score 2
+    }
+
+    void gamesPerColourBelowOne()
+    {
+        Doc().m_scores[0] = History(3, 1);
+        Doc().m_nGamesPerColor = 0;
+        Redraw();
+        QCOMPARE(At(90, 145), Entry(3));
+        Doc().m_nGamesPerColor = -5;
+        Redraw();
+        QCOMPARE(At(90, 145), Entry(3));
+    }
+
+    void gridLines_data()
+    {
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+
+    void gridLines()
+    {
+        QFETCH(bool, grid);
+        if (grid)
+            Doc().OnStatsGridLines();  // redraws
+        else
+            Redraw();
+        const QColor line = grid ? kBlack : kWhite;
+        QCOMPARE(At(142, 145), line);                      // column 3's line in row 1
+        QCOMPARE(At(142, 130), line);                      // from YB - YE
+        QCOMPARE(At(142, 129), kWhite);
+        QCOMPARE(At(142, 175), grid ? kBlack : Entry(1));  // over row 0
+        QCOMPARE(At(300, 130), line);                      // score 1's tick
+        QCOMPARE(At(624, 130), line);                      // up to X0 + XE
+        QCOMPARE(At(625, 130), grid ? kBlack : kWhite);    // the closing column line
+        QCOMPARE(At(626, 130), kWhite);
+        QCOMPARE(At(300, 160), grid ? kBlack : Entry(1));  // score 0's tick over its cells
+    }
+
+    // Mode 3 with 0, 0, 1: SP 30, dots at (79, 190), (109, 190), (139, 160).
+    void currentModeDotsAndLines()
+    {
+        Doc().m_scores[1] = {0, 0, 1};
+        Doc().OnStatsCurrentMode();
+        // The first dot lies under the score axis and score 0's tick.
+        QCOMPARE(At(79, 191), kRed);
+        QCOMPARE(At(80, 189), kRed);
+        for (const QPoint p : {QPoint(109, 190), QPoint(139, 160)}) {
+            QCOMPARE(At(p.x(), p.y()), kRed);
+            QCOMPARE(At(p.x() - 1, p.y() - 1), kRed);
+        }
+        QCOMPARE(At(94, 190), kRed);    // the flat line over the axis
+        QCOMPARE(At(94, 186), kWhite);
+        QCOMPARE(At(124, 175), kRed);   // the rising line
+        QCOMPARE(At(109, 191), kRed);   // the dot over its tick
+        QCOMPARE(At(109, 192), kBlack); // the tick below the dot, to YB + 3
+        QCOMPARE(At(109, 193), kWhite);
+        QCOMPARE(At(79, 197), kBlack);  // the first game's long tick
+        QCOMPARE(At(79, 198), kWhite);
+        QCOMPARE(At(139, 193), kWhite);
+        const QFont& small = View().m_fontSmall;
+        CheckText(75, 203, QStringLiteral("1"), small, kLabel);
+        CheckText(105, 203, QStringLiteral("2"), small, kLabel);
+        CheckText(135, 203, QStringLiteral("3"), small, kLabel);
+        CheckText(89, 224, QStringLiteral("game"), View().m_fontBody, kGreen);
+        CheckText(169, 15, QStringLiteral("3-Circle Game"), View().m_fontHeading, kBlack);
+        // Score ticks at the points' levels, labels 6 above them.
+        QCOMPARE(At(71, 190), kBlack);
+        QCOMPARE(At(76, 160), kBlack);
+        CheckText(55, 184, QStringLiteral("0"), small, kLabel);
+        CheckText(55, 154, QStringLiteral("1"), small, kLabel);
+    }
+
+    void freshRecordCurrentMode()
+    {
+        Doc().OnStatsCurrentMode();
+        QCOMPARE(At(79, 191), kRed);
+        QCOMPARE(At(79, 190), kBlack);   // the score axis over the dot
+        QCOMPARE(At(108, 190), kBlack);  // XE 30
+        QCOMPARE(At(109, 190), kWhite);
+        CheckText(75, 203, QStringLiteral("1"), View().m_fontSmall, kLabel);
+        CheckText(119, 224, QStringLiteral("game"), View().m_fontBody, kGreen);
+        CheckText(169, 15, QStringLiteral("3-Circle Game"), View().m_fontHeading, kBlack);
+        CheckText(55, 184, QStringLiteral("0"), View().m_fontSmall, kLabel);
+        CheckText(55, 154, QStringLiteral("1"), View().m_fontSmall, kLabel);
+    }
+
+    void emptyHistory()
+    {
+        Doc().m_scores[1].clear();
+        Doc().OnStatsCurrentMode();
+        QCOMPARE(At(79, 190), kBlack);
+        QCOMPARE(At(108, 190), kBlack);
+        QCOMPARE(At(109, 190), kWhite);
+        QCOMPARE(At(79, 195), kWhite);  // no tick
+        QCOMPARE(RedPixels(), 0);
+        CheckNoText(75, 203, QStringLiteral("1"), View().m_fontSmall);
+        CheckText(55, 184, QStringLiteral("0"), View().m_fontSmall, kLabel);
+        CheckText(55, 154, QStringLiteral("1"), View().m_fontSmall, kLabel);
+        QCOMPARE(Doc().m_bGraphScrolls, false);
+    }
+
+    // 300 games at W 700: SP 3, maximum 306. Game 150 scores 1, the rest 0.
+    void scrolledGraphMovesWithItsPosition()
+    {
+        Doc().m_scores[1] = History(300, 0);
+        Doc().m_scores[1][150] = 1;
+        Doc().OnStatsCurrentMode();
+        QVERIFY(Doc().m_bGraphScrolls);
+        QCOMPARE(Stats()->m_nScrollMax, 306);
+        QCOMPARE(At(529, 160), kRed);
+        QCOMPARE(At(79, 175), kBlack);  // the score axis
+        Stats()->OnHScroll(SB_THUMBTRACK, 50);  // 306 x 50 x 0.01 = 153
+        QCOMPARE(Stats()->m_nScrollPos, 153);
+        QCOMPARE(At(376, 160), kRed);
+        QCOMPARE(At(529, 160), kWhite);
+        QCOMPARE(At(79, 175), kWhite);  // the axis went with it
+        QCOMPARE(At(15, 100), kWhite);  // and so did its picture
+    }
+
+    // Choosing the graph already shown draws it again.
+    void graphCommandsAlwaysRedraw()
+    {
+        const QColor marker(1, 2, 3);
+        const auto command = [this, marker](void (CTarvelDoc::*handler)()) {
+            Stats()->Picture().setPixelColor(300, 100, marker);
+            (Doc().*handler)();
+            return At(300, 100) != marker;
+        };
+        QVERIFY(command(&CTarvelDoc::OnStatsAllModes));
+        QVERIFY(command(&CTarvelDoc::OnStatsAllModes));
+        QVERIFY(!Doc().m_bCurrentMode);
+        QVERIFY(command(&CTarvelDoc::OnStatsCurrentMode));
+        QVERIFY(command(&CTarvelDoc::OnStatsCurrentMode));
+        QVERIFY(Doc().m_bCurrentMode);
+        QCOMPARE(At(79, 191), kRed);
+        QVERIFY(command(&CTarvelDoc::OnStatsGridLines));
+        QVERIFY(Doc().m_bGridLines);
+        QCOMPARE(At(100, 160), kBlack);  // score 1's tick runs on to X0 + XE
+        QVERIFY(command(&CTarvelDoc::OnStatsGridLines));
+        QVERIFY(!Doc().m_bGridLines);
+        QCOMPARE(At(100, 160), kWhite);
+    }
+
+    // A score of 2,000,000,000: CH 1, the graph cut off at the top edge.
+    void aHugeScore()
+    {
+        Doc().m_scores[0].push_back(2000000000);
+        Redraw();
+        QCOMPARE(At(90, 189), Entry(1));  // row 0, one pixel high
+        QCOMPARE(At(90, 188), kWhite);
+        QCOMPARE(At(79, 0), kBlack);      // the score axis to the top edge
+        QCOMPARE(At(79, 100), kBlack);
+        QCOMPARE(At(71, 184), kBlack);    // score 5's tick at 189 - 5
+        QCOMPARE(At(76, 183), kBlack);    // score 6's, short
+        QCOMPARE(At(75, 183), kWhite);
+        CheckText(55, 169, QStringLiteral("0"), View().m_fontSmall, kLabel);
+        CheckText(48, 169 - 17, QStringLiteral("17"), View().m_fontSmall, kLabel);
+        CheckText(292, 15, QStringLiteral("N-Circle Games"), View().m_fontHeading, kBlack);
+
+        Doc().m_scores[1] = {0, 0, 2000000000};
+        Doc().OnStatsCurrentMode();
+        QCOMPARE(At(109, 190), kRed);
+        // The line to the far point rises almost straight from the second
+        // dot, out through the top edge.
+        int red = 0;
+        for (int x = 107; x <= 111; ++x)
+            red += At(x, 0) == kRed && At(x, 100) == kRed ? 1 : 0;
+        QCOMPARE(At(113, 100), kWhite);
+        QVERIFY(red > 0);
+    }
+};
+
+TARVEL_REGISTER_TEST(GraphPaintTest);
+#include "GraphPaintTest.moc"
