@@ -12,8 +12,9 @@
 // positions of far games and high scores) are 64-bit.
 
 // The largest cell height, column width and point spacing, and the x
-// extent of a history of one game or none, on screen.
+// extent of a history of one game or none, on screen and on paper.
 inline constexpr int kScreenCap = 30;
+inline constexpr int kPageCap = 60;
 
 inline constexpr int kModeColumns = 26;  // modes 2 to 27
 inline constexpr int kPaletteSize = 23;

@@ -14,8 +14,18 @@ StatsWindow::StatsWindow(QWidget* parent)
                                 "title bar and it returns to its place."));
 }
 
-// The page stays blank until the printed graph is built.
-void StatsWindow::PrintGraph(QPaintDevice&) {}
+// The same graph on the page's printable area, in its device pixels, with
+// the page's caps. The view's fonts are sized in pixels, so their lines are
+// as high on any surface. The scroll decision is the window's: a graph
+// that fits the page resets the window's position too.
+void StatsWindow::PrintGraph(QPaintDevice& page)
+{
+    CTarvelViewBase* view = TheView();
+    if (!view)
+        return;
+    DC dc(page);
+    PaintGraph(dc, page.width(), page.height(), kPageCap, *g_pDoc, *view, m_crPalette, m_nScrollPos, m_nScrollMax);
+}
 
 // The drawing takes the window's outer size, as the view laid it out; what
 // falls outside the client area is cut off.

@@ -17,7 +17,7 @@ public:
     int m_nScrollPos = 0;  // pixels the drawing is shifted left
     int m_nScrollMax = 0;  // the largest position, from the last paint of a graph too wide
 
-    // The graph on a page, sized to it.
+    // The graph on a page (or any surface), sized to it.
     void PrintGraph(QPaintDevice& page);
 
     void OnPaint() override;

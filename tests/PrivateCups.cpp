@@ -131,18 +131,22 @@ QString PrivateCups::PdfFolder()
     return QString::fromLocal8Bit(user ? user->pw_dir : "") + QStringLiteral("/PDF");
 }
 
-QStringList PrivateCups::Pdfs()
+PrivateCups::PdfList PrivateCups::Pdfs()
 {
-    return QDir(PdfFolder()).entryList({"*.pdf"}, QDir::Files);
+    PdfList pdfs;
+    for (const QFileInfo& file : QDir(PdfFolder()).entryInfoList({"*.pdf"}, QDir::Files))
+        pdfs.insert(file.fileName(), file.lastModified());
+    return pdfs;
 }
 
-QString PrivateCups::WaitForNewPdf(const QStringList& before)
+QString PrivateCups::WaitForNewPdf(const PdfList& before)
 {
     const QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
-        for (const QString& name : Pdfs()) {
-            const QString path = PdfFolder() + u'/' + name;
-            if (!before.contains(name) && PdfPages(path) > 0)
+        const PdfList now = Pdfs();
+        for (auto it = now.begin(); it != now.end(); ++it) {
+            const QString path = PdfFolder() + u'/' + it.key();
+            if (before.value(it.key()) != it.value() && PdfPages(path) > 0)
                 return path;
         }
         QThread::msleep(200);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,12 +25,16 @@ public:
     // The jobs a queue has been given, and those it has completed.
     static int Jobs(const QString& queue);
     static int CompletedJobs(const QString& queue);
-    // Where cups-pdf puts what this user prints, and what is there now.
+    // Where cups-pdf puts what this user prints, and what is there now,
+    // with the time each file was last written.
     static QString PdfFolder();
-    static QStringList Pdfs();
-    // The first PDF that is not among those given, once cups-pdf has
-    // written it whole (within 60 s); empty if none comes.
-    static QString WaitForNewPdf(const QStringList& before);
+    using PdfList = QMap<QString, QDateTime>;
+    static PdfList Pdfs();
+    // The first PDF that is not in the list given, or has been written
+    // since, once cups-pdf has written it whole (within 60 s); empty if none
+    // comes. (A new server numbers its jobs from 1 again, and cups-pdf
+    // names its files by job number.)
+    static QString WaitForNewPdf(const PdfList& before);
     // The pages of a PDF, and one page as a picture at this resolution.
     static int PdfPages(const QString& pdf);
     static QImage PdfPage(const QString& pdf, int dpi);

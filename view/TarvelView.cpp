@@ -191,6 +191,7 @@ bool CTarvelView::OnPreparePrinting(PrintInfo& info)
 
 bool CTarvelView::DoPreparePrinting(PrintInfo& info)
 {
+    info.printer->setDocName(m_doc.GetTitle());
     info.printer->setFromTo(1, info.maxPage);
     if (info.direct || info.preview)
         return true;

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -68,6 +69,52 @@ class PrintTest : public QObject {
         return m_config.filePath("Local AppWizard-Generated Applications/Tarvel.conf");
     }
 
+    // The printed page of a record whose mode 2 holds the games 0, 3 and 3,
+    // every other mode the one 0 of a new record. Worked out from the page's
+    // printable area W x H in screen pixels: M 3, CH 60 (943 / 3 capped),
+    // YB = H - 109, YE 240, CW = (W - 109) / 27, X0 79; the cell of mode 2,
+    // score 3 (two games: palette entry 2) at x 80 to 80 + CW, y YB - 240 to
+    // YB - 180; the score axis at x 79 from YB - 240 to YB; the heading at
+    // y 15 from x 79 + (26 CW - 120) / 2.
+    void CheckPrintedPage(const QString& pdf, const QString& queue)
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPrinterName(queue);
+        const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+        const int W = area.width();
+        const int H = area.height();
+        const int yb = H - 109;
+        const int cw = (W - 109) / 27;
+        QVERIFY(cw < 60 && (H - 154) / 3 > 60);
+        // Two picture pixels to a page pixel, so that a line of one pixel
+        // shows whole.
+        const QImage page = PrivateCups::PdfPage(pdf, 2 * printer.resolution());
+        QVERIFY(!page.isNull());
+        const auto at = [&](double x, double y) {
+            return page.pixelColor(static_cast<int>(2 * (area.left() + x)), static_cast<int>(2 * (area.top() + y)));
+        };
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 &&
+                   std::abs(a.blue() - b.blue()) <= 3;
+        };
+        const QColor entry2(236, 79, 74);
+        const QColor entry1(169, 18, 14);
+        QVERIFY2(near(at(80 + cw / 2.0, yb - 210), entry2), qPrintable(at(80 + cw / 2.0, yb - 210).name()));
+        QVERIFY(near(at(80 + cw / 2.0, yb - 30), entry1));             // score 0, one game
+        QVERIFY(near(at(80 + cw + cw / 2.0, yb - 210), Qt::white));    // mode 3, score 3: none
+        QVERIFY(near(at(79.5, yb - 100), Qt::black));                   // the score axis
+        QVERIFY(near(at(74, yb - 100), Qt::white) && near(at(78, yb - 100), Qt::white));
+        QVERIFY(near(at(79.5, yb - 244), Qt::white));                   // above its end
+        int ink = 0;
+        const int left = 79 + (26 * cw - 120) / 2;
+        for (int y = 15; y < 31; ++y)
+            for (int x = left; x < left + 140; ++x)
+                ink += at(x, y).value() < 128 ? 1 : 0;
+        QVERIFY(ink > 50);
+        for (int x = left - 20; x < left + 140; ++x)
+            QVERIFY(near(at(x, 8), Qt::white));
+    }
+
     // Every job on both queues so far.
     int AllJobs() const { return PrivateCups::Jobs(kQueue) + PrivateCups::Jobs(kSecondQueue); }
 
@@ -104,14 +151,19 @@ private slots:
             QSKIP(qPrintable(m_strNoServer));
         QFETCH(QStringList, switches);
         QFETCH(QString, queue);
-        SaveRecordWithScore(File("Dan"), 4);
+        {
+            CTarvelDoc record;
+            record.OnNewDocument();
+            record.m_scores[0] = {0, 3, 3};
+            QVERIFY(record.OnSaveDocument(File("Dan")));
+        }
         QStringList args = switches;
         if (args.size() == 1)
             args << File("Dan");
         else
             args[1] = File("Dan");
         const int completed = PrivateCups::CompletedJobs(queue);
-        const QStringList before = PrivateCups::Pdfs();
+        const PrivateCups::PdfList before = PrivateCups::Pdfs();
 
         // The real program, with no display at all.
         QProcess tarvel;
@@ -127,6 +179,7 @@ private slots:
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
         QCOMPARE(PrivateCups::PdfPages(pdf), 1);
         QTRY_COMPARE_WITH_TIMEOUT(PrivateCups::CompletedJobs(queue), completed + 1, 30000);
+        CheckPrintedPage(pdf, queue);
         QFile::remove(pdf);
     }
 
@@ -174,7 +227,7 @@ private slots:
         QCOMPARE(m_app->Printer().printerName(), QString(kSecondQueue));
 
         const int second = PrivateCups::Jobs(kSecondQueue);
-        const QStringList before = PrivateCups::Pdfs();
+        const PrivateCups::PdfList before = PrivateCups::Pdfs();
         // File > Print asks, and prints where Print Setup said.
         QString title;
         AnswerNextModal([&title](QWidget* dialog) {

@@ -1,4 +1,5 @@
 #include "DC.h"
+#include "DrawnText.h"
 #include "GraphPaint.h"
 #include "ReferenceGraph.h"
 #include "ScrollCodes.h"
@@ -113,22 +114,8 @@ class GraphPaintTest : public QObject {
     // window shows there.
     void CheckText(int x, int y, const QString& text, const QFont& font, QColor colour)
     {
-        const QImage& picture = Stats()->Picture();
-        QImage scratch(picture.size(), picture.format());
-        scratch.fill(Qt::white);
-        {
-            DC dc(scratch);
-            dc.SetFont(font);
-            dc.SetTextColor(colour);
-            dc.TextOut(x, y, text);
-        }
-        const QFontMetrics metrics(font);
-        const QRect cell = QRect(x, y, metrics.horizontalAdvance(text), metrics.height()) & picture.rect();
-        QVERIFY2(!cell.isEmpty(), qPrintable(text));
-        for (int py = cell.top(); py <= cell.bottom(); ++py)
-            for (int px = cell.left(); px <= cell.right(); ++px)
-                QVERIFY2(picture.pixelColor(px, py) == scratch.pixelColor(px, py),
-                         qPrintable(QStringLiteral("%1 at (%2, %3)").arg(text).arg(px).arg(py)));
+        const QString differs = TextDiffers(Stats()->Picture(), x, y, text, font, colour);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     // Nothing but white where the text would be.
