@@ -7,6 +7,9 @@
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include <algorithm>
 
 namespace {
@@ -22,7 +25,10 @@ GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, false
     setWindowTitle(Strings::GameWindowTitle);
     setWhatsThis(QStringLiteral("The game window: watch the circles light up, then click them "
                                 "in the same order. The scroll bar beside it sets the number "
-                                "of circles between games."));
+                                "of circles between games. During a game the keys 1 to 9 and "
+                                "A to R stand for the circles too, in ring order; as with the "
+                                "mouse, a quick second press of the same key counts once."));
+    Client()->setFocusPolicy(Qt::StrongFocus);
 }
 
 void GameWindow::ComputeLayout()
@@ -231,4 +237,51 @@ void GameWindow::OnVScroll(int code, int pos)
 void GameWindow::OnMove()
 {
     ChildMoved();
+}
+
+int GameWindow::CircleOfKey(const QKeyEvent* event) const
+{
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return -1;
+    const int key = event->key();
+    int circle = -1;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        circle = key - Qt::Key_1;
+    else if (key >= Qt::Key_A && key <= Qt::Key_R)
+        circle = 9 + key - Qt::Key_A;
+    return circle < g_pDoc->m_nCircles ? circle : -1;
+}
+
+// A key is a click at its circle's centre, through the mouse's own
+// handlers, so that the game treats both alike.
+void GameWindow::OnKeyDown(QKeyEvent* event)
+{
+    const int circle = g_pDoc && g_pDoc->m_bInGame ? CircleOfKey(event) : -1;
+    if (circle < 0) {
+        event->ignore();
+        return;
+    }
+    if (event->isAutoRepeat())
+        return;
+    // The second of two quick presses of the same key, like the second
+    // click of a double-click, is not a press of its own.
+    const int quick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (circle == m_nLastKeyCircle && !m_lastKeyPress.hasExpired(quick)) {
+        m_nLastKeyCircle = -1;
+        return;
+    }
+    m_nLastKeyCircle = circle;
+    m_lastKeyPress.start();
+    OnLButtonDown(m_ptCircle[circle]);
+}
+
+void GameWindow::OnKeyUp(QKeyEvent* event)
+{
+    const int circle = g_pDoc && g_pDoc->m_bInGame ? CircleOfKey(event) : -1;
+    if (circle < 0) {
+        event->ignore();
+        return;
+    }
+    if (!event->isAutoRepeat())
+        OnLButtonUp(m_ptCircle[circle]);
 }

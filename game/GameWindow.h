@@ -4,6 +4,7 @@
 #include "Rect.h"
 #include "RingLayout.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 
 class DC;
@@ -47,8 +48,18 @@ public:
     void OnLButtonUp(QPoint point) override;
     void OnVScroll(int code, int pos) override;
     void OnMove() override;
+    // The keys 1 to 9 and A to R press and release circles 1 to 27.
+    void OnKeyDown(QKeyEvent* event) override;
+    void OnKeyUp(QKeyEvent* event) override;
 
 private:
+    // The circle a key stands for, or -1.
+    int CircleOfKey(const QKeyEvent* event) const;
+
+    // The last key press that counted, to tell the second of a quick pair.
+    int m_nLastKeyCircle = -1;
+    QElapsedTimer m_lastKeyPress;
+
     // Every small circle plain, whatever the state says.
     void PlainRepaint();
     // The help topic, and the topics after it as far as they fit.

@@ -36,6 +36,8 @@ protected:
         if (event->button() == Qt::LeftButton && rect().contains(point))
             m_pWindow->OnLButtonUp(point);
     }
+    void keyPressEvent(QKeyEvent* event) override { m_pWindow->OnKeyDown(event); }
+    void keyReleaseEvent(QKeyEvent* event) override { m_pWindow->OnKeyUp(event); }
 
 private:
     ChildWindow* m_pWindow;

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <map>
 
@@ -56,6 +57,10 @@ public:
     virtual void OnVScroll(int /*code*/, int /*pos*/) {}
     virtual void OnHScroll(int /*code*/, int /*pos*/) {}
     virtual void OnMove() {}
+    // Keys while the client area has the focus; one a window does not
+    // take goes on to its parent.
+    virtual void OnKeyDown(QKeyEvent* event) { event->ignore(); }
+    virtual void OnKeyUp(QKeyEvent* event) { event->ignore(); }
 
 protected:
     void timerEvent(QTimerEvent* event) override;

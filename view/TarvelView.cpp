@@ -21,6 +21,8 @@ CTarvelView::CTarvelView(CTarvelDoc& doc, QWidget* parent) : QWidget(parent), m_
     m_pGameWnd = new GameWindow(this);
     m_pStatsWnd = new StatsWindow(this);
     m_bChildrenCreated = true;
+    // The keys play the game from the start.
+    m_pGameWnd->Client()->setFocus();
     m_doc.SetView(this);
 }
 

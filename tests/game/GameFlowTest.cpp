@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QStyleHints>
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -537,6 +538,79 @@ private slots:
         rightClick();
         QCOMPARE(Doc().m_nCircles, 27);
         QCOMPARE(bar->value(), 92);
+    }
+
+    // Keys through the window, to the game window that has the focus.
+    void Key(int key) { QTest::keyClick(m_view->windowHandle(), Qt::Key(key)); }
+
+    void aWholeGameFromTheKeyboard()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        QCOMPARE(QApplication::focusWidget(), Game()->Client());
+        QVERIFY(Doc().SaveRecordAs(m_dir->filePath("keys")));
+        Doc().OnGameNew();
+        // No circle twice in a row, so that no two presses make a quick pair.
+        for (int i = 0; i < kSequenceLength; ++i)
+            Doc().m_nSequence[i] = i % 3;
+        const int quick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        for (int turn = 1; turn <= 3; ++turn) {
+            // Each turn starts with member 0, as the last one ended: the
+            // showing between them takes its time.
+            QTest::qWait(quick + 20);
+            ShowTurn();
+            for (int i = 0; i < turn; ++i)
+                Key(Qt::Key_1 + Member(i));
+            QCOMPARE(Doc().m_nTurnLength, turn + 1);
+        }
+        ShowTurn();
+        Key(Qt::Key_2);  // member 0 is circle 1
+        QVERIFY(!Doc().m_bInGame);
+        QVERIFY(Game()->m_bShowMistake);
+        QCOMPARE(Game()->m_nWrongCircle, 1);
+        QCOMPARE(Game()->m_nRightCircle, 0);
+        QCOMPARE(Doc().m_scores[1], History({0, 3}));
+        QCOMPARE(FileBytes(m_dir->filePath("keys")), Bytes(Doc()));
+    }
+
+    void keysThatDoNothing()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        Key(Qt::Key_1);  // outside a game
+        QCOMPARE(Game()->m_nEntered, 0);
+        Doc().OnGameNew();
+        Tick();
+        Key(Qt::Key_1 + Member(0));  // during the showing
+        ShowTurn();
+        QCOMPARE(Game()->m_nEntered, 0);
+        for (int key : {Qt::Key_4, Qt::Key_D, Qt::Key_0, Qt::Key_S})  // beyond 3 circles, or none
+            Key(key);
+        QVERIFY(Doc().m_bInGame);
+        QCOMPARE(Game()->m_nEntered, 0);
+        // A key held down repeats; only its first press counts.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_1 + Member(0), Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Game()->Client(), &repeat);
+        QCOMPARE(Game()->m_nEntered, 0);
+        QVERIFY(Doc().m_bInGame);
+        // With Control a letter is a shortcut's, not a circle's.
+        QTest::keyClick(m_view->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(Game()->m_nEntered, 0);
+    }
+
+    void aQuickSecondPressOfTheSameKeyCountsOnce()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        Doc().OnGameNew();
+        Doc().m_nSequence[0] = 2;
+        Doc().m_nSequence[1] = 2;
+        ShowTurn();
+        Key(Qt::Key_3);
+        ShowTurn();
+        Key(Qt::Key_3);
+        Key(Qt::Key_3);
+        QCOMPARE(Game()->m_nEntered, 1);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        Key(Qt::Key_3);
+        QCOMPARE(Doc().m_nTurnLength, 3);
     }
 
     void theWheelLeavesTheModeAlone()
