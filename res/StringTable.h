@@ -20,6 +20,12 @@ inline constexpr char AllFilesFilter[] = "All Files (*.*)";
 inline constexpr char OpenTitle[] = "Open";
 inline constexpr char SaveAsTitle[] = "Save As";
 
+// Exporting the scores.
+inline constexpr char ExportTitle[] = "Export Scores";
+inline constexpr char CsvFilterName[] = "CSV Files (*.csv)";
+inline constexpr char CsvExt[] = ".csv";
+inline constexpr char ExportUsage[] = "Usage: tarvel --export FILE.csv PLAYERFILE";
+
 // File errors; %1 is the file's name as it was given.
 inline constexpr char FileNotFound[] = "%1 was not found.";
 inline constexpr char FileInvalidPath[] = "%1 contains an invalid path.";
