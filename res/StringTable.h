@@ -46,6 +46,7 @@ inline constexpr char IndicatorCaps[] = "CAP";
 inline constexpr char IndicatorNum[] = "NUM";
 inline constexpr char IndicatorScroll[] = "SCRL";
 inline constexpr char GameWindowTitle[] = "Game window";
+inline constexpr char CircleName[] = "Circle %1 of %2";  // for accessibility tools
 inline constexpr char StatsWindowTitle[] = "Player statistics";
 inline constexpr char PrintSetupTitle[] = "Print Setup";
 
