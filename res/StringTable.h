@@ -94,4 +94,10 @@ inline constexpr char AllModesTitle[] = "number of circles in game";
 inline constexpr char CurrentModeTitle[] = "game";
 inline constexpr char GraphNumber[] = "%d";
 
+// The graph as text, for accessibility tools.
+inline constexpr char StatsMode[] = "%1 circles: games %2, best score %3";
+inline constexpr char StatsModeNoGames[] = "%1 circles: no games";
+inline constexpr char StatsCurrentMode[] = "games %1, best score %2, last score %3";
+inline constexpr char StatsNoGames[] = "no games";
+
 }  // namespace Strings
