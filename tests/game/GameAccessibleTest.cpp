@@ -182,7 +182,7 @@ private slots:
         QVERIFY(Counter()->state().invisible);
     }
 
-    void aHelpTopicHidesTheCircles()
+    void aHelpTopicOrAHiddenWindowHidesTheCircles()
     {
         m_view->m_bHelpMode = true;
         Doc().RedrawGameWindow();
@@ -190,6 +190,10 @@ private slots:
             QVERIFY(Circle(i)->state().invisible);
         m_view->m_bHelpMode = false;
         Doc().RedrawGameWindow();
+        QVERIFY(!Circle(0)->state().invisible);
+        Game()->hide();
+        QVERIFY(Circle(0)->state().invisible);
+        Game()->show();
         QVERIFY(!Circle(0)->state().invisible);
     }
 };
