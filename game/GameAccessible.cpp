@@ -137,7 +137,8 @@ public:
         if (index < 0)
             return nullptr;
         if (index < Circles())
-            return Interface(m_circles[std::size_t(index)], [this, index] { return new CircleAccessible(Window(), index); });
+            return Interface(m_circles[std::size_t(index)],
+                             [this, index] { return new CircleAccessible(Window(), index); });
         if (index == Circles())
             return Interface(m_counter, [this] { return new CounterAccessible(Window()); });
         return QAccessibleWidget::child(index - Drawn());
@@ -160,7 +161,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint point = Window()->Client()->mapFromGlobal(QPoint(x, y));
-        if (Window()->Client()->rect().contains(point)) {
+        if (g_pDoc && Window()->Client()->rect().contains(point)) {
             const int circle = Window()->HitTest(point.x(), point.y());
             if (circle >= 0)
                 return child(circle);
