@@ -24,7 +24,14 @@ std::optional<CommandLineInfo::Shell> Switch(const QString& flag)
 CommandLineInfo ParseCommandLine(const QStringList& args)
 {
     CommandLineInfo info;
-    for (const QString& arg : args) {
+    for (qsizetype k = 0; k < args.size(); ++k) {
+        const QString& arg = args[k];
+        if (arg == QLatin1String("--export")) {
+            info.m_nShellCommand = CommandLineInfo::FileExport;
+            if (k + 1 < args.size())
+                info.m_strExportName = args[++k];
+            continue;
+        }
         const std::optional<CommandLineInfo::Shell> flag = Switch(arg.mid(1));
         // An absolute path begins with / too: only a known switch is one.
         if (arg.startsWith(u'-') || (arg.startsWith(u'/') && flag)) {

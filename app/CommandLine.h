@@ -5,12 +5,14 @@
 
 // What the command line asks for. Switches begin with - or /; "p" and "pt"
 // are matched exactly, "Unregister" and "Unregserver" in any case. An
-// argument beginning with / that names no switch is a path.
+// argument beginning with / that names no switch is a path. "--export"
+// takes the argument after it as the file to export the scores to.
 struct CommandLineInfo {
-    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister };
+    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileExport };
 
     Shell m_nShellCommand = FileNew;
     QString m_strFileName;
+    QString m_strExportName;
     QString m_strPrinterName;
     QString m_strDriverName;
     QString m_strPortName;

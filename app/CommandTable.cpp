@@ -22,6 +22,9 @@ const Command kCommands[] = {
      "Ctrl+O", 1, HandledBy::App, [](T& t) { t.app.OnFileOpen(); }, nullptr},
     {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", "Save the active document with a new name",
      "Save As", "", kNoPicture, HandledBy::Doc, [](T& t) { OnFileSaveAs(t.doc, &t.frame); }, nullptr},
+    {ID_FILE_EXPORT, "ID_FILE_EXPORT", "E&xport Scores...", "Export the scores as a CSV file",
+     "Export Scores", "", kNoPicture, HandledBy::Doc, [](T& t) { OnFileExport(t.doc, &t.frame); },
+     nullptr},
     {ID_FILE_PRINT, "ID_FILE_PRINT", "&Print...\tCtrl+P", "Print the active document", "Print",
      "Ctrl+P", 2, HandledBy::View, [](T& t) { t.view.OnFilePrint(t.app.Printer(), false); },
      nullptr},
@@ -96,11 +99,11 @@ const Command kCommands[] = {
      [](T& t) { t.view.OnHelpGame(); }, nullptr},
 };
 
-const int kFileMenu[] = {ID_FILE_NEW,          ID_FILE_OPEN,          ID_FILE_SAVE_AS,
-                         0,                    ID_FILE_PRINT,         ID_FILE_PRINT_PREVIEW,
-                         ID_FILE_PRINT_SETUP,  0,                     ID_FILE_MRU_FILE1,
-                         ID_FILE_MRU_FILE2,    ID_FILE_MRU_FILE3,     ID_FILE_MRU_FILE4,
-                         0,                    ID_APP_EXIT};
+const int kFileMenu[] = {ID_FILE_NEW,           ID_FILE_OPEN,      ID_FILE_SAVE_AS,
+                         ID_FILE_EXPORT,        0,                 ID_FILE_PRINT,
+                         ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0,
+                         ID_FILE_MRU_FILE1,     ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
+                         ID_FILE_MRU_FILE4,     0,                 ID_APP_EXIT};
 const int kViewMenu[] = {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_GAME_WINDOW,
                          ID_VIEW_STATS_WINDOW};
 const int kGameMenu[] = {ID_GAME_NEW, ID_GAME_ABORT, ID_GAME_CONFIGURE};

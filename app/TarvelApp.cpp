@@ -18,6 +18,8 @@
 #include <QPrinterInfo>
 #include <QSettings>
 
+#include <cstdio>
+
 CTarvelApp::CTarvelApp() = default;
 
 CTarvelApp::~CTarvelApp() = default;
@@ -33,6 +35,10 @@ bool CTarvelApp::InitInstance(const QStringList& args)
         ShowMessage(nullptr, removed ? QMessageBox::Information : QMessageBox::Warning,
                     removed ? Strings::Unregistered : Strings::NotUnregistered);
         m_nExitCode = removed ? 0 : 1;
+        return false;
+    }
+    if (cmdInfo.m_nShellCommand == CommandLineInfo::FileExport) {
+        m_nExitCode = ExportFromCommandLine(cmdInfo.m_strFileName, cmdInfo.m_strExportName) ? 0 : 1;
         return false;
     }
     LoadStdProfileSettings();
@@ -140,6 +146,20 @@ bool CTarvelApp::PrintFromCommandLine(const QString& printerName)
         return false;
     }
     return true;
+}
+
+// No window and no profile: the program only reads one file and writes
+// another, and says on standard error why it could not.
+bool CTarvelApp::ExportFromCommandLine(const QString& playerFile, const QString& csvFile)
+{
+    const auto say = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
+    if (playerFile.isEmpty() || csvFile.isEmpty()) {
+        say(Strings::ExportUsage);
+        return false;
+    }
+    m_pDoc = std::make_unique<CTarvelDoc>();
+    QObject::connect(m_pDoc.get(), &CTarvelDoc::fileMessage, say);
+    return m_pDoc->OpenRecord(playerFile) && m_pDoc->ExportScores(csvFile);
 }
 
 void CTarvelApp::OnAppAbout()

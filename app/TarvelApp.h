@@ -47,6 +47,8 @@ private:
     // The record's graph on the named printer, or the default one when the
     // name is empty, without a dialog; a failure is reported.
     bool PrintFromCommandLine(const QString& printerName);
+    // The scores of a player file written as CSV; a failure is reported.
+    bool ExportFromCommandLine(const QString& playerFile, const QString& csvFile);
     void AddToRecentFileList(const QString& path);
 
     bool m_bProfileLoaded = false;

@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "DC.h"
+#include "GameAccessible.h"
 #include "HelpTexts.h"
 #include "ScrollCodes.h"
 #include "StringTable.h"
@@ -29,6 +30,7 @@ GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, false
                                 "A to R stand for the circles too, in ring order; as with the "
                                 "mouse, a quick second press of the same key counts once."));
     Client()->setFocusPolicy(Qt::StrongFocus);
+    InstallGameAccessibility();
 }
 
 void GameWindow::ComputeLayout()
@@ -58,6 +60,8 @@ void GameWindow::OnPaint()
     DC dc(Picture());
     if (view->m_bHelpMode) {
         PaintHelp(dc);
+        m_strCounter.clear();
+        m_nLit = kNoHighlight;
         return;
     }
     dc.SetPen(2, Qt::black);
@@ -65,8 +69,11 @@ void GameWindow::OnPaint()
 
     if (doc->m_bInGame && doc->m_bShowLength) {
         const int count = m_bPlayback ? m_nShown : m_nEntered;
-        dc.TextOut(50, m_ptCentre.y() - 13,
-                   QString::asprintf("%d / %d      ", count, doc->m_nTurnLength));
+        const QString counter = QString::asprintf("%d / %d      ", count, doc->m_nTurnLength);
+        dc.TextOut(50, m_ptCentre.y() - 13, counter);
+        m_strCounter = counter.trimmed();
+    } else {
+        m_strCounter.clear();
     }
 
     if (!doc->m_bInGame || view->m_bLayoutChanged) {
@@ -106,6 +113,11 @@ void GameWindow::OnPaint()
         dc.Ellipse(circle);
         dc.SetBrush(old);
     }
+    // The circles not painted over after a mistake were plain already.
+    if (!doc->m_bInGame || m_bDrawUnlit)
+        m_nLit = kNoHighlight;
+    else
+        m_nLit = m_bShowMistake ? m_nRightCircle : m_nHighlight;
 }
 
 void GameWindow::PaintHelp(DC& dc)

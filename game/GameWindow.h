@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QString>
 
 class DC;
 
@@ -38,6 +39,10 @@ public:
     Rect m_rcRing;
     Rect m_rcText;
     std::array<QPoint, kMaxRingCircles> m_ptCircle{};
+    // What the last paint showed, for accessibility tools: the circle drawn
+    // green, and the counter's text (empty when none was drawn).
+    int m_nLit = kNoHighlight;
+    QString m_strCounter;
 
     void ComputeLayout();
     int HitTest(int x, int y) const;

@@ -10,13 +10,14 @@
 
 namespace {
 
-void SetUpFilters(QFileDialog& dialog)
+// The first filter is for files of one extension, the second for all.
+void SetUpFilters(QFileDialog& dialog, const char* first, const char* ext)
 {
     // The shown name keeps its pattern; the pattern in the last parentheses
     // is the one that filters.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters({QString(Strings::DocFilterName) + QStringLiteral(" (*.tvl)"),
+    dialog.setNameFilters({QString(first) + QStringLiteral(" (*") + ext + u')',
                            QString(Strings::AllFilesFilter) + QStringLiteral(" (*)")});
 }
 
@@ -27,7 +28,7 @@ void SetUpOpenDialog(QFileDialog& dialog)
     dialog.setWindowTitle(Strings::OpenTitle);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    SetUpFilters(dialog);
+    SetUpFilters(dialog, Strings::DocFilterName, Strings::DocFilterExt);
 }
 
 void SetUpSaveAsDialog(QFileDialog& dialog, const QString& suggested)
@@ -35,8 +36,18 @@ void SetUpSaveAsDialog(QFileDialog& dialog, const QString& suggested)
     dialog.setWindowTitle(Strings::SaveAsTitle);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    SetUpFilters(dialog);
+    SetUpFilters(dialog, Strings::DocFilterName, Strings::DocFilterExt);
     dialog.setDefaultSuffix(QString(Strings::DocFilterExt).mid(1));
+    dialog.selectFile(suggested);
+}
+
+void SetUpExportDialog(QFileDialog& dialog, const QString& suggested)
+{
+    dialog.setWindowTitle(Strings::ExportTitle);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    SetUpFilters(dialog, Strings::CsvFilterName, Strings::CsvExt);
+    dialog.setDefaultSuffix(QString(Strings::CsvExt).mid(1));
     dialog.selectFile(suggested);
 }
 
@@ -56,6 +67,16 @@ void OnFileSaveAs(CTarvelDoc& doc, QWidget* parent)
     if (DoModal(dialog) == QDialog::Accepted) {
         WaitCursor wait;
         doc.SaveRecordAs(dialog.selectedFiles().value(0));
+    }
+}
+
+void OnFileExport(CTarvelDoc& doc, QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    SetUpExportDialog(dialog, doc.ExportSuggestion());
+    if (DoModal(dialog) == QDialog::Accepted) {
+        WaitCursor wait;
+        doc.ExportScores(dialog.selectedFiles().value(0));
     }
 }
 

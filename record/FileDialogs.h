@@ -11,6 +11,8 @@ class QWidget;
 // extension, and *.* alone would hide it.
 void SetUpOpenDialog(QFileDialog& dialog);
 void SetUpSaveAsDialog(QFileDialog& dialog, const QString& suggested);
+// The same for exporting the scores as CSV.
+void SetUpExportDialog(QFileDialog& dialog, const QString& suggested);
 
 // File > Open's question; empty when the player cancels.
 QString PromptForOpen(QWidget* parent);
@@ -21,3 +23,7 @@ void ShowFileMessagesIn(CTarvelDoc& doc, QWidget* parent);
 // File > Save As: asks for a name, offering the record's own, and saves
 // the record under it.
 void OnFileSaveAs(CTarvelDoc& doc, QWidget* parent);
+
+// File > Export Scores: asks for a name, offering one after the record's,
+// and writes the scores there as CSV.
+void OnFileExport(CTarvelDoc& doc, QWidget* parent);

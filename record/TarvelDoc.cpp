@@ -3,6 +3,7 @@
 #include "FileError.h"
 #include "PlayerFile.h"
 #include "RecordView.h"
+#include "ScoresCsv.h"
 #include "StringTable.h"
 
 #include <QDir>
@@ -157,17 +158,24 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
 bool CTarvelDoc::OnSaveDocument(const QString& path)
 {
     const std::vector<unsigned char> bytes = Serialize();
-    // The new record goes to a new file that only replaces the old one once
-    // it is complete. Unbuffered, so that a short write is seen here.
+    if (!WriteNewFile(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+        return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CTarvelDoc::WriteNewFile(const QString& path, QByteArrayView bytes)
+{
+    // The new file only replaces the old one once it is complete.
+    // Unbuffered, so that a short write is seen here.
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         emit fileMessage(FileErrorMessage(path, errno));
         return false;
     }
-    const auto size = static_cast<qint64>(bytes.size());
     errno = 0;
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
         const int error = errno;
         file.cancelWriting();
         file.commit();
@@ -179,7 +187,6 @@ bool CTarvelDoc::OnSaveDocument(const QString& path)
         emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToSave));
         return false;
     }
-    SetModifiedFlag(false);
     return true;
 }
 
@@ -243,4 +250,18 @@ void CTarvelDoc::SaveUnderPlayerName(const QString& name)
     SetPathName(name);
     SetTitle(name);
     OnSaveDocument(name);
+}
+
+bool CTarvelDoc::ExportScores(const QString& path)
+{
+    const std::string csv = ScoresCsv(m_scores);
+    return WriteNewFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+QString CTarvelDoc::ExportSuggestion() const
+{
+    const QString ext = Strings::DocFilterExt;
+    const QString name = (m_strTitle.endsWith(ext) ? m_strTitle.chopped(ext.size()) : m_strTitle) +
+                         QString(Strings::CsvExt);
+    return m_strPathName.isEmpty() ? name : QFileInfo(m_strPathName).dir().filePath(name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -88,6 +89,12 @@ public:
     // The first save after a game: the file is the name as typed, in the
     // current working folder, with no extension.
     void SaveUnderPlayerName(const QString& name);
+    // File > Export Scores: the scores as CSV. A failed write leaves any
+    // earlier file as it was.
+    bool ExportScores(const QString& path);
+    // The name Export offers: the title less the player file extension,
+    // followed by .csv, in the record's folder if it has one.
+    QString ExportSuggestion() const;
 
     // The record's commands. They drive the game window and run dialogs, so
     // they are built with the record's dialogs (GameCommands.cpp and
@@ -115,6 +122,9 @@ signals:
     void titleChanged(const QString& title);
 
 private:
+    // The whole file or, failing that, the old one untouched.
+    bool WriteNewFile(const QString& path, QByteArrayView bytes);
+
     QString m_strPathName;
     QString m_strTitle;
     bool m_bModified = false;

@@ -20,6 +20,12 @@ inline constexpr char AllFilesFilter[] = "All Files (*.*)";
 inline constexpr char OpenTitle[] = "Open";
 inline constexpr char SaveAsTitle[] = "Save As";
 
+// Exporting the scores.
+inline constexpr char ExportTitle[] = "Export Scores";
+inline constexpr char CsvFilterName[] = "CSV Files (*.csv)";
+inline constexpr char CsvExt[] = ".csv";
+inline constexpr char ExportUsage[] = "Usage: tarvel --export FILE.csv PLAYERFILE";
+
 // File errors; %1 is the file's name as it was given.
 inline constexpr char FileNotFound[] = "%1 was not found.";
 inline constexpr char FileInvalidPath[] = "%1 contains an invalid path.";
@@ -40,6 +46,7 @@ inline constexpr char IndicatorCaps[] = "CAP";
 inline constexpr char IndicatorNum[] = "NUM";
 inline constexpr char IndicatorScroll[] = "SCRL";
 inline constexpr char GameWindowTitle[] = "Game window";
+inline constexpr char CircleName[] = "Circle %1 of %2";  // for accessibility tools
 inline constexpr char StatsWindowTitle[] = "Player statistics";
 inline constexpr char PrintSetupTitle[] = "Print Setup";
 
@@ -86,5 +93,11 @@ inline constexpr char CurrentModeHeading[] = "%d-Circle Game";
 inline constexpr char AllModesTitle[] = "number of circles in game";
 inline constexpr char CurrentModeTitle[] = "game";
 inline constexpr char GraphNumber[] = "%d";
+
+// The graph as text, for accessibility tools.
+inline constexpr char StatsMode[] = "%1 circles: games %2, best score %3";
+inline constexpr char StatsModeNoGames[] = "%1 circles: no games";
+inline constexpr char StatsCurrentMode[] = "games %1, best score %2, last score %3";
+inline constexpr char StatsNoGames[] = "no games";
 
 }  // namespace Strings

@@ -3,6 +3,7 @@
 #include "DC.h"
 #include "GraphPaint.h"
 #include "GraphScroll.h"
+#include "StatsAccessible.h"
 #include "StringTable.h"
 #include "TarvelViewBase.h"
 
@@ -12,6 +13,7 @@ StatsWindow::StatsWindow(QWidget* parent)
     setWindowTitle(Strings::StatsWindowTitle);
     setWhatsThis(QStringLiteral("The statistics window: your record as a graph. Drag it by its "
                                 "title bar and it returns to its place."));
+    InstallStatsAccessibility();
 }
 
 // The same graph on the page's printable area, in its device pixels, with

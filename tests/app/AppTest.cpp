@@ -128,6 +128,7 @@ private slots:
                  QStringList({"&New\tCtrl+N | Create a new document",
                               "&Open...\tCtrl+O | Open an existing document",
                               "Save &As... | Save the active document with a new name",
+                              "E&xport Scores... | Export the scores as a CSV file",
                               "-",
                               "&Print...\tCtrl+P | Print the active document",
                               "Print Pre&view | Display full pages",
@@ -323,6 +324,40 @@ private slots:
         QCOMPARE(Doc().m_scores[1], History{0});
         Trigger(ID_APP_EXIT);
         QVERIFY(!Frame()->isVisible());
+    }
+
+    void exportFromTheFileMenu()
+    {
+        QVERIFY(Start());
+        QAction* item = Menu(Frame(), 0)->actions().at(3);
+        QCOMPARE(item, Frame()->Action(ID_FILE_EXPORT));
+        QCOMPARE(item->toolTip(), QStringLiteral("Export Scores"));
+        Doc().m_scores[0] = {0, 1};
+        Doc().m_scores[26] = {};
+        QString offered;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            offered = name->text();
+            name->setText(File("all.csv"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Trigger(ID_FILE_EXPORT);
+        QCOMPARE(offered, QStringLiteral("Untitled.csv"));
+        QByteArray expected("circles,game,score\n2,1,0\n2,2,1\n");
+        for (int circles = 3; circles <= 27; ++circles)
+            expected += QByteArray::number(circles) + ",1,0\n";
+        QCOMPARE(FileBytes(File("all.csv")), expected);
+
+        // A failure is told in a warning.
+        AnswerNextModal([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(File("nowhere/all.csv"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QString message;
+        AcceptNextMessage(&message);
+        Trigger(ID_FILE_EXPORT);
+        QCOMPARE(message, File("nowhere/all.csv") + " contains an invalid path.");
     }
 
     void checkMarksAreSetWhenAMenuOpens()

@@ -46,6 +46,39 @@ private slots:
         QCOMPARE(info.m_strPrinterName, printer);
     }
 
+    void exportSwitch_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("shell");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("csv");
+        using I = CommandLineInfo;
+        QTest::newRow("export first") << QStringList{"--export", "out.csv", "Bob"} << int(I::FileExport)
+                                      << "Bob" << "out.csv";
+        QTest::newRow("player first") << QStringList{"Bob", "--export", "out.csv"} << int(I::FileExport)
+                                      << "Bob" << "out.csv";
+        QTest::newRow("a target that looks like a switch") << QStringList{"--export", "-p", "Bob"}
+                                                           << int(I::FileExport) << "Bob" << "-p";
+        QTest::newRow("no player file") << QStringList{"--export", "out.csv"} << int(I::FileExport) << ""
+                                        << "out.csv";
+        QTest::newRow("nothing after it") << QStringList{"Bob", "--export"} << int(I::FileExport) << "Bob"
+                                          << "";
+        QTest::newRow("one dash is another switch") << QStringList{"-export", "Bob"} << int(I::FileOpen)
+                                                    << "Bob" << "";
+    }
+
+    void exportSwitch()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, shell);
+        QFETCH(QString, file);
+        QFETCH(QString, csv);
+        const CommandLineInfo info = ParseCommandLine(args);
+        QCOMPARE(int(info.m_nShellCommand), shell);
+        QCOMPARE(info.m_strFileName, file);
+        QCOMPARE(info.m_strExportName, csv);
+    }
+
     void printToTakesDriverAndPort()
     {
         const CommandLineInfo info = ParseCommandLine({"/pt", "Bob", "Laser", "drv", "port"});

@@ -334,6 +334,55 @@ private slots:
         QCOMPARE(left, QStringList{"Eve"});
     }
 
+    void failedExportKeepsTheOldFile()
+    {
+        const QByteArray old("circles,game,score\n3,1,0\n3,2,4\n");
+        Write(At("old.csv"), old);
+        CTarvelDoc doc;
+        doc.NewRecord();
+        for (int i = 0; i < 100; ++i)
+            doc.m_scores[1].push_back(i);
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        bool exported = true;
+        {
+            const FileSizeLimit limit(200);
+            exported = doc.ExportScores(At("old.csv"));
+        }
+        QVERIFY(!exported);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Disk full while accessing %1.").arg(At("old.csv")));
+        QCOMPARE(FileBytes(At("old.csv")), old);
+        const QStringList left = QDir(m_dir.path()).entryList({"old.csv*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList{"old.csv"});
+        // The record itself is untouched, and the next try can succeed.
+        QCOMPARE(doc.m_scores[1].size(), std::size_t(101));
+        QVERIFY(doc.ExportScores(At("old.csv")));
+        QVERIFY(FileBytes(At("old.csv")).startsWith("circles,game,score\n2,1,0\n3,1,0\n3,2,0\n3,3,1\n"));
+    }
+
+    void exportSuggestion_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("suggestion");
+        QTest::newRow("new record") << "" << "Untitled.csv";
+        QTest::newRow("named after a player") << "Bob" << At("Bob.csv");
+        QTest::newRow("player file extension left out") << "Frank.tvl" << At("Frank.csv");
+        QTest::newRow("another extension kept") << "notes.txt" << At("notes.txt.csv");
+    }
+
+    void exportSuggestion()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, suggestion);
+        CTarvelDoc doc;
+        doc.NewRecord();
+        if (!open.isEmpty()) {
+            SavedRecord(At(open));
+            QVERIFY(doc.OpenRecord(At(open)));
+        }
+        QCOMPARE(doc.ExportSuggestion(), suggestion);
+    }
+
     void fileErrorMessages_data()
     {
         QTest::addColumn<QString>("name");

@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -101,6 +102,75 @@ private slots:
         QVERIFY(QFile::exists(m_dir.filePath("Frank.tvl")));
         QCOMPARE(doc.GetPathName(), m_dir.filePath("Frank.tvl"));
         QCOMPARE(doc.GetTitle(), QStringLiteral("Frank.tvl"));
+    }
+
+    void exportOffersANameAfterTheRecord_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("new record") << "" << "Untitled.csv";
+        QTest::newRow("named after a player") << "Bob" << "Bob.csv";
+    }
+
+    void exportOffersANameAfterTheRecord()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, offered);
+        const QString oldCurrent = QDir::currentPath();
+        QTemporaryDir work;
+        QVERIFY(QDir::setCurrent(work.path()));
+        CTarvelDoc doc;
+        doc.NewRecord();
+        if (!player.isEmpty())
+            doc.SaveUnderPlayerName(player);
+        doc.m_scores[2] = {0, 6};
+        QString shown;
+        QString title;
+        QString suffix;
+        QString folder;
+        QStringList filters;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* dialog = static_cast<QFileDialog*>(modal);
+            folder = dialog->directory().canonicalPath();
+            dialog->setDirectory(work.path());
+            title = dialog->windowTitle();
+            suffix = dialog->defaultSuffix();
+            filters = FilterTexts(*dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            shown = name->text();
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("scores"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        OnFileExport(doc, nullptr);
+        QDir::setCurrent(oldCurrent);
+        QCOMPARE(title, QStringLiteral("Export Scores"));
+        QCOMPARE(shown, offered);
+        // A record with a file offers its folder.
+        if (!player.isEmpty())
+            QCOMPARE(folder, QDir(work.path()).canonicalPath());
+        QCOMPARE(suffix, QStringLiteral("csv"));
+        QCOMPARE(filters, QStringList({"CSV Files (*.csv)", "All Files (*.*)"}));
+        QFile csv(work.filePath("scores.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QByteArray expected("circles,game,score\n2,1,0\n3,1,0\n4,1,0\n4,2,6\n");
+        for (int circles = 5; circles <= 28; ++circles)
+            expected += QByteArray::number(circles) + ",1,0\n";
+        QCOMPARE(csv.readAll(), expected);
+        // The record keeps its own file and name.
+        QCOMPARE(doc.GetTitle(), player.isEmpty() ? QStringLiteral("Untitled") : player);
+    }
+
+    void cancellingTheExportWritesNothing()
+    {
+        CTarvelDoc doc;
+        doc.NewRecord();
+        AnswerNextModal([&](QWidget* modal) {
+            static_cast<QFileDialog*>(modal)->setDirectory(m_dir.path());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        OnFileExport(doc, nullptr);
+        QCOMPARE(QDir(m_dir.path()).entryList({"*.csv"}, QDir::Files), QStringList());
     }
 
     void fileFailuresShowAWarning()

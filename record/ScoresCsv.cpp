@@ -1,0 +1,12 @@
+#include "ScoresCsv.h"
+
+std::string ScoresCsv(const std::array<History, kHistoryCount>& scores)
+{
+    std::string csv = "circles,game,score\n";
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        const std::string circles = std::to_string(i + 2) + ',';
+        for (std::size_t game = 0; game < scores[i].size(); ++game)
+            csv += circles + std::to_string(game + 1) + ',' + std::to_string(scores[i][game]) + '\n';
+    }
+    return csv;
+}

@@ -1,0 +1,202 @@
+#include "StandInView.h"
+#include "TarvelDoc.h"
+#include "TestRegistry.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The game window as accessibility tools read it.
+class GameAccessibleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<StandInView> m_view;
+    std::unique_ptr<CTarvelDoc> m_doc;
+
+    GameWindow* Game() const { return m_view->m_pGameWnd; }
+    CTarvelDoc& Doc() const { return *m_doc; }
+    QAccessibleInterface* Window() const { return QAccessible::queryAccessibleInterface(Game()); }
+    QAccessibleInterface* Circle(int i) const { return Window()->child(i); }
+    QAccessibleInterface* Counter() const { return Window()->child(Doc().m_nCircles); }
+    int Member(int index) const { return Doc().m_nSequence[index]; }
+    QPoint CentreOf(int circle) const { return Game()->m_ptCircle[circle]; }
+    void Tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            Game()->OnTimer(GameWindow::kTimerId);
+    }
+    void ShowTurn()
+    {
+        for (int i = 0; i < 1000 && Game()->m_bPlayback; ++i)
+            Tick();
+    }
+    void Press(int circle) { QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, CentreOf(circle)); }
+    void Release(int circle) { QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, CentreOf(circle)); }
+
+    // The circles that say they are lit.
+    QList<int> Lit() const
+    {
+        QList<int> lit;
+        for (int i = 0; i < Doc().m_nCircles; ++i)
+            if (Circle(i)->state().checked)
+                lit << i;
+        return lit;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_view = std::make_unique<StandInView>();
+        m_doc = std::make_unique<CTarvelDoc>();
+        m_doc->SetView(m_view.get());
+        m_view->move(40, 30);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_doc->NewRecord();
+        // Games end without asking for a name.
+        QVERIFY(m_doc->SaveRecordAs(m_dir->filePath("player")));
+    }
+
+    void cleanup()
+    {
+        m_doc.reset();
+        m_view.reset();
+        m_dir.reset();
+    }
+
+    void circlesByNameAndPlace_data()
+    {
+        QTest::addColumn<int>("circles");
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+        QTest::newRow("6") << 6;
+        QTest::newRow("27") << 27;
+    }
+
+    void circlesByNameAndPlace()
+    {
+        QFETCH(int, circles);
+        Doc().m_nCircles = circles;
+        Doc().SyncModeScrollBar();
+        QAccessibleInterface* window = Window();
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Game window"));
+        // The circles, the counter, then the window's own parts.
+        QVERIFY(window->childCount() > circles + 1);
+        const int r = Game()->m_nRadius;
+        QVERIFY(r > 0);
+        for (int i = 0; i < circles; ++i) {
+            QAccessibleInterface* circle = window->child(i);
+            QCOMPARE(circle->text(QAccessible::Name), QStringLiteral("Circle %1 of %2").arg(i + 1).arg(circles));
+            QCOMPARE(circle->role(), QAccessible::Button);
+            const QPoint c = CentreOf(i);
+            const QRect expected(Game()->Client()->mapToGlobal(c - QPoint(r, r)),
+                                 Game()->Client()->mapToGlobal(c + QPoint(r, r)));
+            QCOMPARE(circle->rect(), expected);
+            QCOMPARE(circle->parent(), window);
+            QCOMPARE(window->indexOfChild(circle), i);
+            QCOMPARE(window->childAt(expected.center().x(), expected.center().y()), circle);
+            QVERIFY(!circle->state().invisible);
+            QVERIFY(!circle->state().checked);
+        }
+        QCOMPARE(window->child(circles)->role(), QAccessible::StaticText);
+        QCOMPARE(window->indexOfChild(window->child(circles)), circles);
+        QAccessibleInterface* own = window->child(circles + 1);
+        QVERIFY(own && own->object());
+        QCOMPARE(window->indexOfChild(own), circles + 1);
+    }
+
+    void circlesOnScreenMoveWithTheWindow()
+    {
+        const QRect before = Circle(0)->rect();
+        m_view->move(m_view->pos() + QPoint(25, 7));
+        QTRY_COMPARE(Circle(0)->rect(), before.translated(25, 7));
+    }
+
+    void litFollowsTheShowingAndThePresses()
+    {
+        Doc().OnGameNew();
+        Tick(2);  // the ring flashes
+        QCOMPARE(Lit(), QList<int>());
+        Tick();  // the first member
+        QCOMPARE(Lit(), QList<int>{Member(0)});
+        Tick();  // off
+        QCOMPARE(Lit(), QList<int>());
+        ShowTurn();
+        QCOMPARE(Lit(), QList<int>());
+
+        Press(Member(0));
+        QCOMPARE(Lit(), QList<int>{Member(0)});
+        Release(Member(0));
+        QCOMPARE(Lit(), QList<int>());
+
+        // Turn 2: the first member right, the second wrong. The one that
+        // should have been pressed stays lit.
+        ShowTurn();
+        Press(Member(0));
+        Release(Member(0));
+        const int wrong = (Member(1) + 1) % Doc().m_nCircles;
+        Press(wrong);
+        QVERIFY(!Doc().m_bInGame);
+        QCOMPARE(Lit(), QList<int>{Member(1)});
+        Release(wrong);
+        QCOMPARE(Lit(), QList<int>{Member(1)});
+
+        // Outside a game nothing is lit.
+        Doc().m_nCircles = 4;
+        Doc().SyncModeScrollBar();
+        QCOMPARE(Lit(), QList<int>());
+    }
+
+    void theCounterWhileItIsShown()
+    {
+        QVERIFY(Counter()->state().invisible);
+        QCOMPARE(Counter()->text(QAccessible::Name), QString());
+        Doc().OnGameNew();
+        Tick(3);  // the first member lit
+        QCOMPARE(Counter()->text(QAccessible::Name), QStringLiteral("1 / 1"));
+        QVERIFY(!Counter()->state().invisible);
+        QCOMPARE(Counter()->rect().topLeft(),
+                 Game()->Client()->mapToGlobal(QPoint(50, Game()->m_ptCentre.y() - 13)));
+        ShowTurn();
+        Press(Member(0));
+        QCOMPARE(Counter()->text(QAccessible::Name), QStringLiteral("0 / 1"));  // as drawn at the press
+        Release(Member(0));
+        QCOMPARE(Counter()->text(QAccessible::Name), QStringLiteral("1 / 1"));
+        Tick();  // turn 2 begins
+        QCOMPARE(Counter()->text(QAccessible::Name), QStringLiteral("0 / 2"));
+        Doc().OnGameAbort();
+        Doc().SyncModeScrollBar();
+        QCOMPARE(Counter()->text(QAccessible::Name), QString());
+        QVERIFY(Counter()->state().invisible);
+
+        // Not shown when the player chose not to see it.
+        Doc().m_bShowLength = false;
+        Doc().OnGameNew();
+        Tick(3);
+        QCOMPARE(Counter()->text(QAccessible::Name), QString());
+        QVERIFY(Counter()->state().invisible);
+    }
+
+    void aHelpTopicOrAHiddenWindowHidesTheCircles()
+    {
+        m_view->m_bHelpMode = true;
+        Doc().RedrawGameWindow();
+        for (int i = 0; i < Doc().m_nCircles; ++i)
+            QVERIFY(Circle(i)->state().invisible);
+        m_view->m_bHelpMode = false;
+        Doc().RedrawGameWindow();
+        QVERIFY(!Circle(0)->state().invisible);
+        Game()->hide();
+        QVERIFY(Circle(0)->state().invisible);
+        Game()->show();
+        QVERIFY(!Circle(0)->state().invisible);
+    }
+};
+
+TARVEL_REGISTER_TEST(GameAccessibleTest);
+#include "GameAccessibleTest.moc"
