@@ -21,6 +21,19 @@ void SetUpFilters(QFileDialog& dialog, const char* first, const char* ext)
                            QString(Strings::AllFilesFilter) + QStringLiteral(" (*)")});
 }
 
+// A dialog that names a file to write, with its extension added when the
+// name has none.
+void SetUpSaveDialog(QFileDialog& dialog, const char* title, const char* filterName, const char* ext,
+                     const QString& suggested)
+{
+    dialog.setWindowTitle(title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    SetUpFilters(dialog, filterName, ext);
+    dialog.setDefaultSuffix(QString(ext).mid(1));
+    dialog.selectFile(suggested);
+}
+
 }  // namespace
 
 void SetUpOpenDialog(QFileDialog& dialog)
@@ -33,22 +46,12 @@ void SetUpOpenDialog(QFileDialog& dialog)
 
 void SetUpSaveAsDialog(QFileDialog& dialog, const QString& suggested)
 {
-    dialog.setWindowTitle(Strings::SaveAsTitle);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    SetUpFilters(dialog, Strings::DocFilterName, Strings::DocFilterExt);
-    dialog.setDefaultSuffix(QString(Strings::DocFilterExt).mid(1));
-    dialog.selectFile(suggested);
+    SetUpSaveDialog(dialog, Strings::SaveAsTitle, Strings::DocFilterName, Strings::DocFilterExt, suggested);
 }
 
 void SetUpExportDialog(QFileDialog& dialog, const QString& suggested)
 {
-    dialog.setWindowTitle(Strings::ExportTitle);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    SetUpFilters(dialog, Strings::CsvFilterName, Strings::CsvExt);
-    dialog.setDefaultSuffix(QString(Strings::CsvExt).mid(1));
-    dialog.selectFile(suggested);
+    SetUpSaveDialog(dialog, Strings::ExportTitle, Strings::CsvFilterName, Strings::CsvExt, suggested);
 }
 
 QString PromptForOpen(QWidget* parent)
