@@ -1,3 +1,4 @@
+#include "AppUnderTest.h"
 #include "CommandIds.h"
 #include "GameWindow.h"
 #include "MainFrame.h"
@@ -57,29 +58,8 @@ QMenu* Menu(CMainFrame* frame, int index)
 
 }  // namespace
 
-class AppTest : public QObject {
+class AppTest : public QObject, public AppUnderTest {
     Q_OBJECT
-
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
-    std::unique_ptr<CTarvelApp> m_app;
-
-    CMainFrame* Frame() const { return m_app->MainFrame(); }
-    CTarvelDoc& Doc() const { return *m_app->Doc(); }
-    CTarvelView& View() const { return *Frame()->View(); }
-    void Trigger(int id) { Frame()->Action(id)->trigger(); }
-    QString File(const QString& name) const { return m_files.filePath(name); }
-
-    bool Start(const QStringList& args = {})
-    {
-        m_app = std::make_unique<CTarvelApp>();
-        return m_app->InitInstance(args);
-    }
-
-    QString ProfileFile() const
-    {
-        return m_config.filePath("Local AppWizard-Generated Applications/Tarvel.conf");
-    }
 
 private slots:
     void initTestCase()

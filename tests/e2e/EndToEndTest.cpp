@@ -1,3 +1,4 @@
+#include "AppUnderTest.h"
 #include "CommandIds.h"
 #include "DialogInput.h"
 #include "DrawnText.h"
@@ -72,27 +73,14 @@ void Write(const QString& path, const QByteArray& bytes)
 
 // The whole program as a player uses it, started as main starts it, with a
 // profile and a working folder of its own.
-class EndToEndTest : public QObject {
+class EndToEndTest : public QObject, public AppUnderTest {
     Q_OBJECT
 
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
     QString m_oldCurrent;
-    std::unique_ptr<CTarvelApp> m_app;
 
-    CMainFrame* Frame() const { return m_app->MainFrame(); }
-    CTarvelDoc& Doc() const { return *m_app->Doc(); }
-    CTarvelView& View() const { return *Frame()->View(); }
     GameWindow* Game() const { return View().m_pGameWnd; }
     StatsWindow* Stats() const { return View().m_pStatsWnd; }
-    QString File(const QString& name) const { return m_files.filePath(name); }
     QString Title() const { return Frame()->windowHandle()->title(); }
-
-    bool Start(const QStringList& args = {})
-    {
-        m_app = std::make_unique<CTarvelApp>();
-        return m_app->InitInstance(args);
-    }
 
     void ClickButton(int id)
     {

@@ -1,3 +1,4 @@
+#include "AppUnderTest.h"
 #include "CommandIds.h"
 #include "MainFrame.h"
 #include "ModalAnswer.h"
@@ -44,30 +45,11 @@ QAction* ActionNamed(const QWidget* parent, const QString& text)
 
 }  // namespace
 
-class PrintTest : public QObject {
+class PrintTest : public QObject, public AppUnderTest {
     Q_OBJECT
 
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
     PrivateCups m_cups;
     QString m_strNoServer;
-    std::unique_ptr<CTarvelApp> m_app;
-
-    CMainFrame* Frame() const { return m_app->MainFrame(); }
-    CTarvelView& View() const { return *Frame()->View(); }
-    void Trigger(int id) { Frame()->Action(id)->trigger(); }
-    QString File(const QString& name) const { return m_files.filePath(name); }
-
-    bool Start(const QStringList& args = {})
-    {
-        m_app = std::make_unique<CTarvelApp>();
-        return m_app->InitInstance(args);
-    }
-
-    QString ProfileFile() const
-    {
-        return m_config.filePath("Local AppWizard-Generated Applications/Tarvel.conf");
-    }
 
     // The printed page of a record whose mode 2 holds the games 0, 3 and 3,
     // every other mode the one 0 of a new record. Worked out from the page's
