@@ -1,6 +1,7 @@
 #include "GraphPaint.h"
 
 #include "DC.h"
+#include "ScoreCensus.h"
 #include "StringTable.h"
 #include "TarvelViewBase.h"
 
@@ -122,61 +123,6 @@ QString Number(std::int64_t n)
     return QString::asprintf(Strings::GraphNumber, static_cast<int>(n));
 }
 
-// Each mode's games by score, for the scores below a limit, and the
-// highest score of the record: one pass over each history gives both.
-struct ScoreCensus {
-    int highest = 0;
-    std::array<std::vector<std::uint32_t>, kModeColumns> counts;
-};
-
-// A history is taken a block at a time, while the block is at hand: its
-// highest score, which the compiler finds many scores at a time, then its
-// counts. Scores beyond the limit, negative ones included, all land in one
-// more bucket, which saves a branch a score; four tallies taken in turn
-// keep each increment from waiting for the one before.
-int CountScores(const History& history, unsigned buckets, int highest, std::vector<std::uint32_t>* counts)
-{
-    constexpr std::size_t kBlock = 2048;
-    const std::size_t stride = std::size_t{buckets} + 1;
-    std::vector<std::uint32_t> tallies(counts ? 4 * stride : 0, 0);
-    std::uint32_t* t = tallies.data();
-    const int* scores = history.data();
-    const std::size_t n = history.size();
-    const auto bucket = [buckets](int v) { return std::min(static_cast<unsigned>(v), buckets); };
-    for (std::size_t begin = 0; begin < n; begin += kBlock) {
-        const std::size_t end = std::min(n, begin + kBlock);
-        for (std::size_t j = begin; j < end; ++j)
-            highest = std::max(highest, scores[j]);
-        if (!counts)
-            continue;
-        std::size_t j = begin;
-        for (; j + 4 <= end; j += 4) {
-            ++t[bucket(scores[j])];
-            ++t[stride + bucket(scores[j + 1])];
-            ++t[2 * stride + bucket(scores[j + 2])];
-            ++t[3 * stride + bucket(scores[j + 3])];
-        }
-        for (; j < end; ++j)
-            ++t[bucket(scores[j])];
-    }
-    if (counts) {
-        counts->resize(buckets);
-        for (unsigned b = 0; b < buckets; ++b)
-            (*counts)[b] = t[b] + t[stride + b] + t[2 * stride + b] + t[3 * stride + b];
-    }
-    return highest;
-}
-
-ScoreCensus TakeCensus(const CTarvelDoc& doc, std::int64_t limit)
-{
-    ScoreCensus census;
-    const auto buckets = static_cast<unsigned>(std::clamp<std::int64_t>(limit, 0, 1 << 24));
-    for (std::size_t i = 0; i < doc.m_scores.size(); ++i)
-        census.highest = CountScores(doc.m_scores[i], buckets, census.highest,
-                                     i < kModeColumns ? &census.counts[i] : nullptr);
-    return census;
-}
-
 void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const Palette& palette,
                    const ScoreCensus& census, const GraphFrame& f, const XExtent& x, std::int64_t x0)
 {
@@ -283,7 +229,7 @@ void PaintCurrentMode(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& 
     // Of these, only the labels of games away from the edges can be seen;
     // ticks, dots and the lines that reach them only near it.
     const GameRange near = VisibleGames(x0, sp, static_cast<std::int64_t>(history.size()), s.Width(), sp + 4);
-    const DotStamp dot;
+    static const DotStamp dot;
     // Ticks and dots are filled; the red pen is for the lines alone.
     dc.SetPen(2, kPointColour);
     std::int64_t label = GameLabelFrom(games.first, sp);
@@ -353,7 +299,8 @@ void PaintGraph(DC& dc, int width, int height, int cap, CTarvelDoc& doc, const C
     // and the reach has a cell that can be seen.
     ScoreCensus census;
     if (!current)
-        census = TakeCensus(doc, std::int64_t{BaseLine(height)} + cap + kRowReach + 1);
+        census = TakeCensus(doc, static_cast<unsigned>(std::clamp<std::int64_t>(
+                                     std::int64_t{BaseLine(height)} + cap + kRowReach + 1, 0, 1 << 24)));
     const GraphFrame f = ComputeFrame(width, height, current ? doc.MaxScore() : census.highest, current, cap);
     const XExtent x = current ? CurrentModeExtent(f.plotWidth, doc.GamesInMode(), cap)
                               : AllModesExtent(f.plotWidth, cap);
