@@ -136,3 +136,8 @@ void DC::BitBlt(int x, int y, int width, int height, const QImage& source, QColo
     m_painter.fillRect(QRect(x, y, width, height), beyond);
     m_painter.drawImage(QPoint(x, y), source, QRect(0, 0, width, height) & source.rect());
 }
+
+void DC::DrawImage(int x, int y, const QImage& image)
+{
+    m_painter.drawImage(QPoint(x, y), image);
+}

@@ -44,6 +44,9 @@ public:
     // Copies width x height pixels from the top-left corner of source to
     // (x, y); what lies beyond the source is copied as beyond.
     void BitBlt(int x, int y, int width, int height, const QImage& source, QColor beyond);
+    // Lays the picture down at (x, y), leaving what lies under its clear
+    // pixels as it was.
+    void DrawImage(int x, int y, const QImage& image);
 
 private:
     QPainter m_painter;

@@ -169,42 +169,37 @@ void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& vie
 }
 
 // A game's dot: the ellipse (x - 2, y - 2)-(x + 2, y + 2) drawn with the
-// red pen and brush, taken once from a drawing of it and then filled row by
-// row wherever a dot goes, as that is far quicker than drawing ellipses.
+// red pen and brush, taken once from a drawing of it on a clear picture and
+// then laid down wherever a dot goes, as that is far quicker than drawing
+// ellipses.
 class DotStamp {
 public:
     DotStamp()
     {
-        QImage scratch(kSize, kSize, QImage::Format_RGB32);
-        scratch.fill(Qt::white);
+        QImage scratch(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
         {
             DC dc(scratch);
             dc.SetPen(2, kPointColour);
             dc.SetBrush(kPointColour);
             dc.Ellipse(Rect{kCentre - 2, kCentre - 2, kCentre + 2, kCentre + 2});
         }
+        QRect inked;
         for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                if (scratch.pixelColor(x, y) == QColor(Qt::white))
-                    continue;
-                int end = x;
-                while (end + 1 < kSize && scratch.pixelColor(end + 1, y) != QColor(Qt::white))
-                    ++end;
-                m_runs.push_back(Rect{x - kCentre, y - kCentre, end + 1 - kCentre, y + 1 - kCentre});
-                x = end;
-            }
+            for (int x = 0; x < kSize; ++x)
+                if (qAlpha(scratch.pixel(x, y)) != 0)
+                    inked |= QRect(x, y, 1, 1);
+        m_stamp = scratch.copy(inked);
+        m_offset = inked.topLeft() - QPoint(kCentre, kCentre);
     }
 
-    void Draw(DC& dc, int x, int y) const
-    {
-        for (const Rect& r : m_runs)
-            dc.FillSolidRect(Rect{r.left + x, r.top + y, r.right + x, r.bottom + y}, kPointColour);
-    }
+    void Draw(DC& dc, int x, int y) const { dc.DrawImage(x + m_offset.x(), y + m_offset.y(), m_stamp); }
 
 private:
     static constexpr int kSize = 12;
     static constexpr int kCentre = 6;
-    std::vector<Rect> m_runs;
+    QImage m_stamp;
+    QPoint m_offset;
 };
 
 void PaintCurrentMode(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const GraphFrame& f,

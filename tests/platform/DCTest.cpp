@@ -109,6 +109,19 @@ private slots:
         QCOMPARE(m_image.pixelColor(15, 25), QColor(Qt::blue));
     }
 
+    void drawImageLeavesClearPixelsAlone()
+    {
+        QImage stamp(2, 1, QImage::Format_ARGB32_Premultiplied);
+        stamp.setPixelColor(0, 0, Qt::red);
+        stamp.setPixelColor(1, 0, Qt::transparent);
+        m_image.fill(Qt::blue);
+        DC dc(m_image);
+        dc.DrawImage(10, 20, stamp);
+        QCOMPARE(m_image.pixelColor(10, 20), QColor(Qt::red));
+        QCOMPARE(m_image.pixelColor(11, 20), QColor(Qt::blue));
+        QCOMPARE(m_image.pixelColor(9, 20), QColor(Qt::blue));
+    }
+
     void lineStopsShortOfItsEnd_data()
     {
         QTest::addColumn<QPoint>("from");
