@@ -27,6 +27,14 @@ int ModeScrollPosition(int mode)
     return static_cast<int>((mode - 2) * (1.0 / 27) * 100.0);
 }
 
+// A plain fold, which the compiler can do many scores at a time.
+int HighestScore(const History& history, int floor)
+{
+    for (int score : history)
+        floor = std::max(floor, score);
+    return floor;
+}
+
 
 CTarvelDoc::CTarvelDoc()
 {
@@ -71,16 +79,11 @@ bool CTarvelDoc::OnNewDocument()
 
 int CTarvelDoc::MaxScore() const
 {
-    int best = 0;
-    // A plain fold, which the compiler can do many scores at a time.
-    auto take = [&best](const History& h) {
-        for (int score : h)
-            best = std::max(best, score);
-    };
     if (m_bCurrentMode)
-        take(m_scores[m_nCircles - 2]);
-    else
-        std::for_each(m_scores.begin(), m_scores.end(), take);
+        return HighestScore(m_scores[m_nCircles - 2], 0);
+    int best = 0;
+    for (const History& h : m_scores)
+        best = HighestScore(h, best);
     return best;
 }
 

@@ -26,6 +26,9 @@ int PlaybackInterval(double pause);
 // Where the mode scroll bar (range 0 to 100) stands for a mode.
 int ModeScrollPosition(int mode);
 
+// The highest of a history's scores and the floor given.
+int HighestScore(const History& history, int floor);
+
 // The player record: settings, the 27 score histories and the game in
 // progress, together with the document life around its file.
 class CTarvelDoc : public QObject {

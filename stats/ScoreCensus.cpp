@@ -6,13 +6,6 @@
 
 namespace {
 
-int Highest(const History& history, int highest)
-{
-    for (int score : history)
-        highest = std::max(highest, score);
-    return highest;
-}
-
 // Scores beyond the limit, negative ones included, all land in one more
 // bucket, which saves a branch a score; four tallies taken in turn keep
 // each increment from waiting for the one before. The counts also give the
@@ -39,7 +32,7 @@ int CountScores(const History& history, unsigned buckets, int highest, std::vect
     for (unsigned b = 0; b < buckets; ++b)
         counts[b] = t[b] + t[stride + b] + t[2 * stride + b] + t[3 * stride + b];
     if (t[buckets] + t[stride + buckets] + t[2 * stride + buckets] + t[3 * stride + buckets] != 0)
-        return Highest(history, highest);
+        return HighestScore(history, highest);
     for (unsigned b = buckets; b-- > 0;)
         if (counts[b] != 0)
             return std::max(highest, static_cast<int>(b));
@@ -53,6 +46,6 @@ ScoreCensus TakeCensus(const CTarvelDoc& doc, unsigned limit)
     ScoreCensus census;
     for (std::size_t i = 0; i < doc.m_scores.size(); ++i)
         census.highest = i < kModeColumns ? CountScores(doc.m_scores[i], limit, census.highest, census.counts[i])
-                                          : Highest(doc.m_scores[i], census.highest);
+                                          : HighestScore(doc.m_scores[i], census.highest);
     return census;
 }
