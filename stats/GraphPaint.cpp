@@ -123,19 +123,25 @@ QString Number(std::int64_t n)
     return QString::asprintf(Strings::GraphNumber, static_cast<int>(n));
 }
 
+// The x axis and the graph's title, leaving the labels' font and colour
+// for what follows.
+void PaintAxisAndTitle(Surface& s, const CTarvelViewBase& view, const GraphFrame& f, std::int64_t x0,
+                       const XExtent& x, std::int64_t titleX, const char* title)
+{
+    s.Line(x0, f.base, x0 + x.extent, f.base);
+    s.SetFont(view.m_fontBody);
+    s.Dc().SetTextColor(kTitleColour);
+    s.Text(titleX, TitleY(s.Height()), QString::fromLatin1(title));
+    s.SetFont(view.m_fontSmall);
+    s.Dc().SetTextColor(kLabelColour);
+}
+
 void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const Palette& palette,
                    const ScoreCensus& census, const GraphFrame& f, const XExtent& x, std::int64_t x0)
 {
     DC& dc = s.Dc();
     const int cw = x.unit;
-    s.Line(x0, f.base, x0 + x.extent, f.base);
-
-    s.SetFont(view.m_fontBody);
-    dc.SetTextColor(kTitleColour);
-    s.Text(AllModesTitleX(x0, x), TitleY(s.Height()), QString::fromLatin1(Strings::AllModesTitle));
-
-    s.SetFont(view.m_fontSmall);
-    dc.SetTextColor(kLabelColour);
+    PaintAxisAndTitle(s, view, f, x0, x, AllModesTitleX(x0, x), Strings::AllModesTitle);
     const std::vector<int> labelled = ModeLabelColumns(cw);
     const ScoreRange rows = VisibleScores(f, s.Height(), f.cellHeight + kRowReach);
     const std::int64_t lineTop = doc.m_bGridLines ? f.base - f.yExtent : f.base;
@@ -208,14 +214,7 @@ void PaintCurrentMode(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& 
     DC& dc = s.Dc();
     const History& history = doc.m_scores[static_cast<std::size_t>(doc.m_nCircles - 2)];
     const int sp = x.unit;
-    s.Line(x0, f.base, x0 + x.extent, f.base);
-
-    s.SetFont(view.m_fontBody);
-    dc.SetTextColor(kTitleColour);
-    s.Text(CurrentModeTitleX(x0, x), TitleY(s.Height()), QString::fromLatin1(Strings::CurrentModeTitle));
-
-    s.SetFont(view.m_fontSmall);
-    dc.SetTextColor(kLabelColour);
+    PaintAxisAndTitle(s, view, f, x0, x, CurrentModeTitleX(x0, x), Strings::CurrentModeTitle);
     const std::int64_t top = doc.m_bGridLines ? f.base - f.yExtent : f.base;
     const GameRange games = VisibleGames(x0, sp, static_cast<std::int64_t>(history.size()), s.Width(),
                                          s.LabelReach());
