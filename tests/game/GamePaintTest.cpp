@@ -7,13 +7,13 @@
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 #include "TestRegistry.h"
+#include "ViewUnderTest.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -61,14 +61,10 @@ const char kConcepts[] =
     "Together these two factors create what I'm calling the Tarvel.   The Tarvel looks like the right half of the ubiquitous bell curve.   When viewing the statistics graph for all modes, it is the curve that follows the highest scores for each mode beginning with mode 2 and increasing towards the higher modes.\n\n";
 }  // namespace
 
-class GamePaintTest : public QObject {
+class GamePaintTest : public QObject, public ViewUnderTest {
     Q_OBJECT
 
-    std::unique_ptr<CTarvelDoc> m_doc;
-    std::unique_ptr<CTarvelView> m_view;
-
     GameWindow* Game() const { return m_view->m_pGameWnd; }
-    CTarvelDoc& Doc() const { return *m_doc; }
     QColor At(QPoint p) const { return Game()->Picture().pixelColor(p); }
     QColor At(int x, int y) const { return At(QPoint(x, y)); }
     QColor Circle(int i) const { return At(Game()->m_ptCircle[i]); }
@@ -137,26 +133,11 @@ class GamePaintTest : public QObject {
         return heights;
     }
 
-    void Start(int width, int height)
-    {
-        m_view.reset();
-        m_doc = std::make_unique<CTarvelDoc>();
-        m_view = std::make_unique<CTarvelView>(*m_doc, nullptr);
-        m_view->resize(width, height);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_doc->NewRecord();
-    }
-
 private slots:
     // A game window of 800 x 400: ring centre (400, 200), radius 185.
-    void init() { Start(800, 700); }
+    void init() { QVERIFY(Start(800)); }
 
-    void cleanup()
-    {
-        m_view.reset();
-        m_doc.reset();
-    }
+    void cleanup() { Stop(); }
 
     void outsideAGameAfterAModeChange()
     {
@@ -308,7 +289,7 @@ private slots:
 
     void topicFourEndsWithThePicture()
     {
-        Start(800, 1000);
+        QVERIFY(Start(800, 1000));
         m_view->OnHelpConcepts();
         const Rect text = Game()->m_rcText;
         QCOMPARE(text.left, 15);
@@ -338,7 +319,7 @@ private slots:
 
     void topicOneStopsAtTheBottom()
     {
-        Start(800, 300);
+        QVERIFY(Start(800, 300));
         m_view->OnHelpGame();
         QImage& picture = Game()->Picture();
         const int bottom = 300 - 15;
@@ -364,7 +345,7 @@ private slots:
 
     void eachTopicStartsWithItsOwnHeading()
     {
-        Start(800, 4000);
+        QVERIFY(Start(800, 4000));
         int tops[5] = {};
         for (int topic = 1; topic <= 4; ++topic) {
             m_view->m_nHelpTopic = topic;

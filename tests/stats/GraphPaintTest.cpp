@@ -7,11 +7,11 @@
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 #include "TestRegistry.h"
+#include "ViewUnderTest.h"
 
 #include <QFontMetrics>
 #include <QTest>
 
-#include <memory>
 #include <random>
 
 namespace {
@@ -85,29 +85,13 @@ QString FirstDifference(const QImage& a, const QImage& b)
 
 }  // namespace
 
-class GraphPaintTest : public QObject {
+class GraphPaintTest : public QObject, public ViewUnderTest {
     Q_OBJECT
 
-    std::unique_ptr<CTarvelDoc> m_doc;
-    std::unique_ptr<CTarvelView> m_view;
-
-    CTarvelDoc& Doc() { return *m_doc; }
-    CTarvelView& View() { return *m_view; }
     StatsWindow* Stats() { return m_view->m_pStatsWnd; }
     QColor At(int x, int y) { return Stats()->Picture().pixelColor(x, y); }
 
     // A view of width x 700: the statistics window is width x 299.
-    void Start(int width)
-    {
-        m_view.reset();
-        m_doc = std::make_unique<CTarvelDoc>();
-        m_view = std::make_unique<CTarvelView>(*m_doc, nullptr);
-        m_view->resize(width, 700);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_doc->NewRecord();
-    }
-
     void Redraw() { Doc().RedrawStatsWindow(); }
 
     // The text as our drawing context draws it at (x, y) is what the
@@ -139,13 +123,9 @@ class GraphPaintTest : public QObject {
     }
 
 private slots:
-    void init() { Start(700); }
+    void init() { QVERIFY(Start(700)); }
 
-    void cleanup()
-    {
-        m_view.reset();
-        m_doc.reset();
-    }
+    void cleanup() { Stop(); }
 
     // The program's painting against the plain walk over everything.
     void sameAsDrawingEverything_data()

@@ -4,13 +4,12 @@
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 #include "TestRegistry.h"
+#include "ViewUnderTest.h"
 
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -36,26 +35,12 @@ QRect Part(QScrollBar* bar, QStyle::SubControl part)
 
 }  // namespace
 
-class GraphScrollTest : public QObject {
+class GraphScrollTest : public QObject, public ViewUnderTest {
     Q_OBJECT
 
-    std::unique_ptr<CTarvelDoc> m_doc;
-    std::unique_ptr<CTarvelView> m_view;
-
-    CTarvelDoc& Doc() { return *m_doc; }
     StatsWindow* Stats() { return m_view->m_pStatsWnd; }
     QScrollBar* Bar() { return Stats()->ScrollBarWidget(); }
     QColor At(int x, int y) { return Stats()->Picture().pixelColor(x, y); }
-
-    void Start(int width)
-    {
-        m_doc = std::make_unique<CTarvelDoc>();
-        m_view = std::make_unique<CTarvelView>(*m_doc, nullptr);
-        m_view->resize(width, 700);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_doc->NewRecord();
-    }
 
     // 300 games in mode 3, all 0 but game 151 (index 150), which scores 1
     // and sits at X0 + 450, y 160.
@@ -88,16 +73,12 @@ class GraphScrollTest : public QObject {
     }
 
 private slots:
-    void cleanup()
-    {
-        m_view.reset();
-        m_doc.reset();
-    }
+    void cleanup() { Stop(); }
 
     // W 700: SP 3, XE 897, maximum 306.
     void arrowsTroughAndThumb()
     {
-        Start(700);
+        QVERIFY(Start(700));
         ThreeHundredGames();
         QCOMPARE(Stats()->m_nScrollMax, 306);
         CheckScrolled(0, 0);
@@ -140,7 +121,7 @@ private slots:
 
     void aGraphThatFitsDoesNotScroll()
     {
-        Start(700);
+        QVERIFY(Start(700));
         Doc().RedrawStatsWindow();
         Click(QStyle::SC_ScrollBarAddLine);
         Click(QStyle::SC_ScrollBarAddPage);
@@ -165,7 +146,7 @@ private slots:
     // maximum is -2 and every action ends at -2, the thumb at 100.
     void aNegativeMaximum()
     {
-        Start(700);
+        QVERIFY(Start(700));
         Stats()->m_nScrollMax = 0;
         Doc().m_bGraphScrolls = false;
         // W 189: PW 80, CW 3, XE 78, maximum 78 + 109 - 189.
@@ -184,7 +165,7 @@ private slots:
 
     void withoutADocumentNothingHappens()
     {
-        Start(700);
+        QVERIFY(Start(700));
         ThreeHundredGames();
         CTarvelDoc* doc = g_pDoc;
         g_pDoc = nullptr;
@@ -216,7 +197,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(int, thumb);
-        Start(700);
+        QVERIFY(Start(700));
         ThreeHundredGames();
         Stats()->m_nScrollPos = 100;
         Stats()->OnHScroll(code, thumb);
@@ -232,7 +213,7 @@ private slots:
     // brings the position: the graph drawn from X0 = 81.
     void widenedWhileScrolled()
     {
-        Start(600);
+        QVERIFY(Start(600));
         ThreeHundredGames();
         QCOMPARE(Stats()->m_nScrollMax, 406);
         Stats()->OnHScroll(SB_RIGHT, 0);
@@ -271,7 +252,7 @@ private slots:
     // graph ending short of the right edge until the next scroll action.
     void aPositionBeyondTheMaximumIsDrawnAsItIs()
     {
-        Start(800);
+        QVERIFY(Start(800));
         ThreeHundredGames();
         QCOMPARE(Stats()->m_nScrollMax, 206);
         Stats()->m_nScrollPos = 356;
@@ -290,7 +271,7 @@ private slots:
     // for each, one at position 0 stays.
     void layoutsMoveAScrolledGraphBack()
     {
-        Start(700);
+        QVERIFY(Start(700));
         ThreeHundredGames();
         Stats()->OnHScroll(SB_RIGHT, 0);
         m_view->OnSize(0, 0);

@@ -5,11 +5,10 @@
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 #include "TestRegistry.h"
+#include "ViewUnderTest.h"
 
 #include <QPrinter>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -22,14 +21,11 @@ const QColor kGreen(0, 128, 0);
 
 // The graph drawn on a surface of 4800 x 6400 pixels standing for a page:
 // PW 4691, PH 6246, YB 6291, the titles at y 6325.
-class PrintGraphTest : public QObject {
+class PrintGraphTest : public QObject, public ViewUnderTest {
     Q_OBJECT
 
-    std::unique_ptr<CTarvelDoc> m_doc;
-    std::unique_ptr<CTarvelView> m_view;
     QImage m_page{4800, 6400, QImage::Format_RGB32};
 
-    CTarvelDoc& Doc() { return *m_doc; }
     StatsWindow* Stats() { return m_view->m_pStatsWnd; }
     QColor At(int x, int y) const { return m_page.pixelColor(x, y); }
 
@@ -46,21 +42,9 @@ class PrintGraphTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_doc = std::make_unique<CTarvelDoc>();
-        m_view = std::make_unique<CTarvelView>(*m_doc, nullptr);
-        m_view->resize(700, 700);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_doc->NewRecord();
-    }
+    void init() { QVERIFY(Start(700)); }
 
-    void cleanup()
-    {
-        m_view.reset();
-        m_doc.reset();
-    }
+    void cleanup() { Stop(); }
 
     // M 20: CW 60 (4691 / 27 is 173), XE 1560, CH 60, YE 1260; the title
     // at (79 + 1370 / 2, 6325) = (764, 6325), the heading at (799, 15).

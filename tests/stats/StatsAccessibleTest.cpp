@@ -2,31 +2,21 @@
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 #include "TestRegistry.h"
+#include "ViewUnderTest.h"
 
 #include <QAccessible>
 #include <QTest>
 
-#include <memory>
-
 // The statistics window as accessibility tools read it.
-class StatsAccessibleTest : public QObject {
+class StatsAccessibleTest : public QObject, public ViewUnderTest {
     Q_OBJECT
 
-    std::unique_ptr<CTarvelDoc> m_doc;
-    std::unique_ptr<CTarvelView> m_view;
-
-    CTarvelDoc& Doc() { return *m_doc; }
     QAccessibleInterface* Stats() { return QAccessible::queryAccessibleInterface(m_view->m_pStatsWnd); }
 
 private slots:
     void init()
     {
-        m_doc = std::make_unique<CTarvelDoc>();
-        m_view = std::make_unique<CTarvelView>(*m_doc, nullptr);
-        m_view->resize(800, 700);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_doc->NewRecord();
+        QVERIFY(Start(800));
         // A small record: three modes played, history 26 holding a score
         // that no mode shows.
         for (History& h : Doc().m_scores)
@@ -37,11 +27,7 @@ private slots:
         Doc().m_scores[26] = {99};
     }
 
-    void cleanup()
-    {
-        m_view.reset();
-        m_doc.reset();
-    }
+    void cleanup() { Stop(); }
 
     void aChartNamedAfterItsTitle()
     {

@@ -4,13 +4,12 @@
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 #include "TestRegistry.h"
+#include "ViewUnderTest.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPrinter>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -49,13 +48,8 @@ enum Change { Relayout, WidthOnly, Taller, GameOnly, BackToBoth, StatsOnly, Leav
 
 }  // namespace
 
-class ViewTest : public QObject {
+class ViewTest : public QObject, public ViewUnderTest {
     Q_OBJECT
-
-    std::unique_ptr<CTarvelDoc> m_doc;
-    std::unique_ptr<CTarvelView> m_view;
-
-    CTarvelView& View() { return *m_view; }
 
     void CheckLayout(const Rect& game, bool gameShown, const Rect& stats, bool statsShown)
     {
@@ -68,21 +62,9 @@ class ViewTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_doc = std::make_unique<CTarvelDoc>();
-        m_view = std::make_unique<CTarvelView>(*m_doc, nullptr);
-        m_view->resize(1000, 700);
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        m_doc->NewRecord();
-    }
+    void init() { QVERIFY(Start(1000)); }
 
-    void cleanup()
-    {
-        m_view.reset();
-        m_doc.reset();
-    }
+    void cleanup() { Stop(); }
 
     void bothWindowsLeaveOneRowUncovered()
     {
