@@ -80,6 +80,25 @@ class ConfigureTest : public QObject {
         Doc().OnConfigure();
     }
 
+    // What the dialog shows when Configure opens it, before it is cancelled.
+    struct Shown {
+        QString pause;
+        QString games;
+        bool showLength = false;
+    };
+    Shown ShownOnOpening()
+    {
+        Shown shown;
+        AnswerNextModal([&](QWidget* dialog) {
+            shown.pause = Edit(dialog, "pause")->text();
+            shown.games = Edit(dialog, "gamesPerColor")->text();
+            shown.showLength = dialog->findChild<QCheckBox*>(QStringLiteral("showLength"))->isChecked();
+            QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+        });
+        Doc().OnConfigure();
+        return shown;
+    }
+
 private slots:
     void init()
     {
@@ -106,34 +125,18 @@ private slots:
         Doc().m_dPause = 2.01;
         Doc().m_bShowLength = false;
         Doc().m_nGamesPerColor = 50;
-        QString pause, games;
-        bool ticked = true;
-        AnswerNextModal([&](QWidget* dialog) {
-            pause = Edit(dialog, "pause")->text();
-            games = Edit(dialog, "gamesPerColor")->text();
-            ticked = dialog->findChild<QCheckBox*>(QStringLiteral("showLength"))->isChecked();
-            QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
-        });
-        Doc().OnConfigure();
-        QCOMPARE(pause, QStringLiteral("2.01"));
-        QCOMPARE(games, QStringLiteral("50"));
-        QVERIFY(!ticked);
+        const Shown shown = ShownOnOpening();
+        QCOMPARE(shown.pause, QStringLiteral("2.01"));
+        QCOMPARE(shown.games, QStringLiteral("50"));
+        QVERIFY(!shown.showLength);
     }
 
     void aNewRecordShowsItsDefaults()
     {
-        QString pause, games;
-        bool ticked = false;
-        AnswerNextModal([&](QWidget* dialog) {
-            pause = Edit(dialog, "pause")->text();
-            games = Edit(dialog, "gamesPerColor")->text();
-            ticked = dialog->findChild<QCheckBox*>(QStringLiteral("showLength"))->isChecked();
-            QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
-        });
-        Doc().OnConfigure();
-        QCOMPARE(pause, QStringLiteral("0.3"));
-        QCOMPARE(games, QStringLiteral("1"));
-        QVERIFY(ticked);
+        const Shown shown = ShownOnOpening();
+        QCOMPARE(shown.pause, QStringLiteral("0.3"));
+        QCOMPARE(shown.games, QStringLiteral("1"));
+        QVERIFY(shown.showLength);
     }
 
     // Owned by the main window, the dialog opens centred over it, and the
