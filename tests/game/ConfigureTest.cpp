@@ -1,3 +1,4 @@
+#include "ConfigDlgControls.h"
 #include "DialogInput.h"
 #include "ModalAnswer.h"
 #include "StandInView.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* dialog, const char* name)
-{
-    return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
 // The player's entries in the configuration dialog.
 struct Entries {
     QString pause;
@@ -31,11 +27,11 @@ struct Entries {
 void Enter(QWidget* dialog, const Entries& e)
 {
     if (!e.pause.isNull())
-        Retype(Edit(dialog, "pause"), e.pause);
+        Retype(PauseEdit(dialog), e.pause);
     if (e.toggleShowLength)
-        QTest::keyClick(dialog->findChild<QCheckBox*>(QStringLiteral("showLength")), Qt::Key_Space);
+        QTest::keyClick(ShowLengthBox(dialog), Qt::Key_Space);
     if (!e.games.isNull())
-        Retype(Edit(dialog, "gamesPerColor"), e.games);
+        Retype(GamesEdit(dialog), e.games);
 }
 
 // When the game window's timer ticks arrive, in milliseconds of a clock.
@@ -90,9 +86,9 @@ class ConfigureTest : public QObject {
     {
         Shown shown;
         AnswerNextModal([&](QWidget* dialog) {
-            shown.pause = Edit(dialog, "pause")->text();
-            shown.games = Edit(dialog, "gamesPerColor")->text();
-            shown.showLength = dialog->findChild<QCheckBox*>(QStringLiteral("showLength"))->isChecked();
+            shown.pause = PauseEdit(dialog)->text();
+            shown.games = GamesEdit(dialog)->text();
+            shown.showLength = ShowLengthBox(dialog)->isChecked();
             QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
         });
         Doc().OnConfigure();

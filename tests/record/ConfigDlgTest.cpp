@@ -1,4 +1,5 @@
 #include "ConfigDlg.h"
+#include "ConfigDlgControls.h"
 #include "DialogInput.h"
 #include "DialogUnits.h"
 #include "ModalAnswer.h"
@@ -12,21 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QLineEdit* PauseEdit(QWidget* dialog)
-{
-    return dialog->findChild<QLineEdit*>(QStringLiteral("pause"));
-}
-
-QLineEdit* GamesEdit(QWidget* dialog)
-{
-    return dialog->findChild<QLineEdit*>(QStringLiteral("gamesPerColor"));
-}
-
-QCheckBox* ShowLengthBox(QWidget* dialog)
-{
-    return dialog->findChild<QCheckBox*>(QStringLiteral("showLength"));
-}
 
 QLabel* Label(QWidget* dialog, const QString& text)
 {
