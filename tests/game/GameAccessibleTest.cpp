@@ -1,3 +1,4 @@
+#include "GameTicks.h"
 #include "StandInView.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
@@ -24,16 +25,8 @@ class GameAccessibleTest : public QObject {
     QAccessibleInterface* Counter() const { return Window()->child(Doc().m_nCircles); }
     int Member(int index) const { return Doc().m_nSequence[index]; }
     QPoint CentreOf(int circle) const { return Game()->m_ptCircle[circle]; }
-    void Tick(int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            Game()->OnTimer(GameWindow::kTimerId);
-    }
-    void ShowTurn()
-    {
-        for (int i = 0; i < 1000 && Game()->m_bPlayback; ++i)
-            Tick();
-    }
+    void Tick(int n = 1) { TickGame(Game(), n); }
+    void ShowTurn() { ShowWholeTurn(Game()); }
     void Press(int circle) { QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, CentreOf(circle)); }
     void Release(int circle) { QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, CentreOf(circle)); }
 

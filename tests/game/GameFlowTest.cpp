@@ -1,3 +1,4 @@
+#include "GameTicks.h"
 #include "ModalAnswer.h"
 #include "RecordFiles.h"
 #include "ScrollCodes.h"
@@ -44,22 +45,9 @@ class GameFlowTest : public QObject {
     GameWindow* Game() const { return m_view->m_pGameWnd; }
     CTarvelDoc& Doc() const { return *m_doc; }
 
-    void Tick(int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            Game()->OnTimer(GameWindow::kTimerId);
-    }
+    void Tick(int n = 1) { TickGame(Game(), n); }
 
-    // Ticks until the showing ends; how many it took.
-    int ShowTurn()
-    {
-        int ticks = 0;
-        while (Game()->m_bPlayback && ticks < 1000) {
-            Tick();
-            ++ticks;
-        }
-        return ticks;
-    }
+    int ShowTurn() { return ShowWholeTurn(Game()); }
 
     QPoint CentreOf(int circle) const { return Game()->m_ptCircle[circle]; }
     void Press(QPoint p) { QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, p); }

@@ -1,4 +1,5 @@
 #include "DC.h"
+#include "GameTicks.h"
 #include "GameWindow.h"
 #include "HelpTexts.h"
 #include "ModalAnswer.h"
@@ -70,16 +71,8 @@ class GamePaintTest : public QObject, public ViewUnderTest {
     QColor Circle(int i) const { return At(Game()->m_ptCircle[i]); }
     // A point inside the ring and outside every circle.
     QPoint RingPoint() const { return Game()->m_ptCentre; }
-    void Tick(int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            Game()->OnTimer(GameWindow::kTimerId);
-    }
-    void ShowTurn()
-    {
-        for (int i = 0; i < 1000 && Game()->m_bPlayback; ++i)
-            Tick();
-    }
+    void Tick(int n = 1) { TickGame(Game(), n); }
+    void ShowTurn() { ShowWholeTurn(Game()); }
     int Member(int i) const { return Doc().m_nSequence[i]; }
 
     // Dark pixels where the counter is drawn: from (50, centre - 13), one
