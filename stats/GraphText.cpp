@@ -3,13 +3,14 @@
 #include "StringTable.h"
 #include "TarvelDoc.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace {
 
+// The best of a history that holds a game, however low its scores.
 int Best(const History& h)
 {
-    return *std::max_element(h.begin(), h.end());
+    return HighestScore(h, std::numeric_limits<int>::min());
 }
 
 }  // namespace
