@@ -3,7 +3,8 @@
 std::string ScoresCsv(const std::array<History, kHistoryCount>& scores)
 {
     std::string csv = "circles,game,score\n";
-    for (std::size_t i = 0; i < scores.size(); ++i) {
+    // History 26 belongs to no mode: no game is ever played in it.
+    for (int i = 0; i <= kMaxCircles - kMinCircles; ++i) {
         const std::string circles = std::to_string(i + 2) + ',';
         for (std::size_t game = 0; game < scores[i].size(); ++game)
             csv += circles + std::to_string(game + 1) + ',' + std::to_string(scores[i][game]) + '\n';

@@ -77,7 +77,7 @@ private slots:
         QByteArray errors;
         QCOMPARE(Run({"--export", "out.csv", "Dan"}, &errors), 0);
         QCOMPARE(errors, QByteArray());
-        QCOMPARE(Read(File("out.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n28,1,2\n"));
+        QCOMPARE(Read(File("out.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n"));
         // Nothing but the file: no profile, no recent-file list.
         QCOMPARE(QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
@@ -87,7 +87,7 @@ private slots:
         Write(File("again.csv"), "an older and longer export than the new one\n");
         QByteArray errors;
         QCOMPARE(Run({"Dan", "--export", File("again.csv")}, &errors), 0);
-        QCOMPARE(Read(File("again.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n28,1,2\n"));
+        QCOMPARE(Read(File("again.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n"));
     }
 
     void aFailureSaysWhyAndKeepsTheOldFile_data()

@@ -38,8 +38,7 @@ private slots:
                                          "5,2,-3\n"
                                          "27,1,1\n"
                                          "27,2,7\n"
-                                         "27,3,13\n"
-                                         "28,1,9\n"));
+                                         "27,3,13\n"));
     }
 
     void aRecordAfterOneGame()
@@ -49,7 +48,7 @@ private slots:
         doc.m_scores[1].push_back(4);
         QByteArray expected("circles,game,score\n2,1,0\n3,1,0\n3,2,4\n");
         for (const char* circles : {"4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
-                                    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28"})
+                                    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27"})
             expected += QByteArray(circles) + ",1,0\n";
         QCOMPARE(Csv(doc.m_scores), expected);
     }
@@ -69,6 +68,8 @@ private slots:
                 score = int(random() % 250);
         }
         doc.m_scores[7].clear();
+        // The history that belongs to no mode is left out.
+        doc.m_scores[26] = {1, 2};
         QTemporaryDir dir;
         QVERIFY(doc.ExportScores(dir.filePath("scores.csv")));
 
@@ -83,7 +84,9 @@ private slots:
             QCOMPARE(fields[1].toInt(), int(h.size()) + 1);
             h.push_back(fields[2].toInt());
         }
-        QCOMPARE(back, doc.m_scores);
+        Histories played = doc.m_scores;
+        played[26].clear();
+        QCOMPARE(back, played);
     }
 };
 
