@@ -154,6 +154,10 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
         emit fileMessage(Strings::UnexpectedFormat);
         return false;
     }
+    // An empty file is not read, but the windows must not go on showing
+    // the record it replaced.
+    if (data.isEmpty())
+        SyncModeScrollBar();
     SetModifiedFlag(false);
     return true;
 }

@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(doc.MaxScore(), 0);
         QCOMPARE(doc.GetTitle(), QStringLiteral("empty"));
         QCOMPARE(doc.GetPathName(), At("empty"));
-        QVERIFY(view.m_calls.isEmpty());
+        // Nothing read, yet both windows leave the record they showed before.
+        QCOMPARE(view.m_calls, QStringList({"pos 3", "game", "stats"}));
     }
 
     void theOpenRecordIsNotReadAgain()
