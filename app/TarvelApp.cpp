@@ -74,6 +74,9 @@ bool CTarvelApp::InitInstance(const QStringList& args)
 
 int CTarvelApp::ExitInstance()
 {
+    // An open preview hands its page count to the profile as closing it does.
+    if (m_pMainWnd)
+        m_pMainWnd->ClosePrintPreview();
     if (m_bProfileLoaded)
         SaveStdProfileSettings();
     m_pMainWnd.reset();

@@ -3,6 +3,7 @@
 #include "GameWindow.h"
 #include "MainFrame.h"
 #include "ModalAnswer.h"
+#include "PrintPreviewPane.h"
 #include "RecordFiles.h"
 #include "StatsWindow.h"
 #include "TarvelApp.h"
@@ -535,6 +536,21 @@ private slots:
         QCOMPARE(profile.value("Recent File List/File1").toString(), File("x"));
         QCOMPARE(profile.value("Settings/PreviewPages").toInt(), 2);
         QCOMPARE(profile.allKeys().size(), 2);
+    }
+
+    void aPreviewOpenAtTheEndKeepsItsPageCount()
+    {
+        QVERIFY(Start());
+        Trigger(ID_FILE_PRINT_PREVIEW);
+        auto* pane = qobject_cast<PrintPreviewPane*>(Frame()->centralWidget());
+        QVERIFY(pane);
+        for (QAction* action : pane->findChildren<QAction*>())
+            if (action->text() == QStringLiteral("&Two Page"))
+                action->trigger();
+        QCOMPARE(pane->Pages(), 2);
+        m_app->ExitInstance();
+        m_app.reset();
+        QCOMPARE(QSettings(ProfileFile(), QSettings::IniFormat).value("Settings/PreviewPages").toInt(), 2);
     }
 
     void startsWithTheFileOnTheCommandLine()
