@@ -2,8 +2,11 @@
 
 #include "DataExchange.h"
 #include "DialogUnits.h"
+#include "MessageBox.h"
 #include "StringTable.h"
+#include "TarvelDoc.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +61,22 @@ bool CPlayerNameDlg::DoDataExchange(bool save)
 
 void CPlayerNameDlg::accept()
 {
-    if (DoDataExchange(true))
-        QDialog::accept();
+    if (!DoDataExchange(true))
+        return;
+    if (!MayReplace(m_strName)) {
+        m_pEdit->setFocus();
+        m_pEdit->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
+bool CPlayerNameDlg::MayReplace(const QString& name)
+{
+    // The record is saved as the name resolved in the current folder.
+    const QFileInfo file(name);
+    if (!file.exists() || file.isDir())
+        return true;
+    const char* question = HoldsPlayerRecord(name) ? Strings::ReplacePlayerFile : Strings::ReplaceOtherFile;
+    return AskYesNo(this, QString(question).arg(name));
 }

@@ -5,7 +5,7 @@
 class QLineEdit;
 
 // Asks for the name a new record is saved under, the first time a game of
-// it ends.
+// it ends, and whether an existing file of that name may be replaced.
 class CPlayerNameDlg : public QDialog {
     Q_OBJECT
 
@@ -21,6 +21,9 @@ public:
 private:
     // Fills the edit from m_strName, or with save set takes it back.
     bool DoDataExchange(bool save);
+    // Whether the record may be saved under name: a file of that name is
+    // replaced only when the player says so.
+    bool MayReplace(const QString& name);
 
     QLineEdit* m_pEdit;
 };

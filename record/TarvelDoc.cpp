@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 
 CTarvelDoc* g_pDoc = nullptr;
 
@@ -35,6 +36,15 @@ int HighestScore(const History& history, int floor)
     return floor;
 }
 
+bool HoldsPlayerRecord(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    return !data.isEmpty() && PlayerFile::Read(std::span(bytes, static_cast<std::size_t>(data.size())));
+}
 
 CTarvelDoc::CTarvelDoc()
 {
@@ -236,6 +246,15 @@ bool CTarvelDoc::OpenRecord(const QString& path)
     return true;
 }
 
+bool CTarvelDoc::IsOwnFile(const QString& path) const
+{
+    // The files themselves, so that another spelling or a link is caught.
+    std::error_code error;
+    return !m_strPathName.isEmpty() &&
+           std::filesystem::equivalent(QFile::encodeName(path).toStdString(),
+                                       QFile::encodeName(m_strPathName).toStdString(), error);
+}
+
 QString CTarvelDoc::SaveAsSuggestion() const
 {
     if (!m_strPathName.isEmpty())
@@ -261,6 +280,10 @@ void CTarvelDoc::SaveUnderPlayerName(const QString& name)
 
 bool CTarvelDoc::ExportScores(const QString& path)
 {
+    if (IsOwnFile(path) || HoldsPlayerRecord(path)) {
+        emit fileMessage(QString(Strings::ExportOverPlayerFile).arg(path));
+        return false;
+    }
     const std::string csv = ScoresCsv(m_scores);
     return WriteNewFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())));
 }

@@ -29,6 +29,9 @@ int ModeScrollPosition(int mode);
 // The highest of a history's scores and the floor given.
 int HighestScore(const History& history, int floor);
 
+// Whether the file at path is a player file with a record in it.
+bool HoldsPlayerRecord(const QString& path);
+
 // The player record: settings, the 27 score histories and the game in
 // progress, together with the document life around its file.
 class CTarvelDoc : public QObject {
@@ -93,7 +96,8 @@ public:
     // current working folder, with no extension.
     void SaveUnderPlayerName(const QString& name);
     // File > Export Scores: the scores as CSV. A failed write leaves any
-    // earlier file as it was.
+    // earlier file as it was; a player file, this record's own above all,
+    // is never written over.
     bool ExportScores(const QString& path);
     // The name Export offers: the title less the player file extension,
     // followed by .csv, in the record's folder if it has one.
@@ -125,6 +129,8 @@ signals:
     void titleChanged(const QString& title);
 
 private:
+    // Whether path names the record's own file, by whatever spelling.
+    bool IsOwnFile(const QString& path) const;
     // The whole file or, failing that, the old one untouched.
     bool WriteNewFile(const QString& path, QByteArrayView bytes);
 

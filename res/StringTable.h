@@ -25,6 +25,7 @@ inline constexpr char ExportTitle[] = "Export Scores";
 inline constexpr char CsvFilterName[] = "CSV Files (*.csv)";
 inline constexpr char CsvExt[] = ".csv";
 inline constexpr char ExportUsage[] = "Usage: tarvel --export FILE.csv PLAYERFILE";
+inline constexpr char ExportOverPlayerFile[] = "%1 is a player file: the scores are not written over it.";
 
 // File errors; %1 is the file's name as it was given.
 inline constexpr char FileNotFound[] = "%1 was not found.";
@@ -72,6 +73,8 @@ inline constexpr char AboutVersion[] = "Tarvel 1.0";
 // Dialog 133.
 inline constexpr char PlayerNameCaption[] = "Player name";
 inline constexpr char PlayerNamePrompt[] = "Enter the player's name:";
+inline constexpr char ReplacePlayerFile[] = "%1 already holds a player record. Replace it with this one?";
+inline constexpr char ReplaceOtherFile[] = "%1 already exists and is not a player record. Replace it?";
 inline constexpr char Ok[] = "OK";
 inline constexpr char Cancel[] = "Cancel";
 

@@ -32,15 +32,19 @@ void WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWidget*)
 // Looks at the next message box, then answers it with OK.
 void WhenMessage(std::function<void(QMessageBox*)> look)
 {
-    WhenModal([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
-              [look](QWidget* modal) {
-                  auto* box = static_cast<QMessageBox*>(modal);
-                  look(box);
-                  box->accept();
-              });
+    AnswerNextMessage([look](QMessageBox* box) {
+        look(box);
+        box->accept();
+    });
 }
 
 }  // namespace
+
+void AnswerNextMessage(std::function<void(QMessageBox*)> answer)
+{
+    WhenModal([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+              [answer](QWidget* modal) { answer(static_cast<QMessageBox*>(modal)); });
+}
 
 void AnswerNextModal(std::function<void(QWidget*)> answer)
 {

@@ -21,3 +21,7 @@ void AcceptNextMessage(QString* text);
 // Answers the next modal message box with OK and hands back its text and
 // its icon.
 void AcceptNextMessage(QString* text, QMessageBox::Icon* icon);
+
+// Hands the next modal message box, once it shows, to answer, which closes
+// it as the player would.
+void AnswerNextMessage(std::function<void(QMessageBox*)> answer);

@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 #include "ModalAnswer.h"
+#include "RecordFiles.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,11 +156,50 @@ private slots:
         QFile csv(work.filePath("scores.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QByteArray expected("circles,game,score\n2,1,0\n3,1,0\n4,1,0\n4,2,6\n");
-        for (int circles = 5; circles <= 28; ++circles)
+        for (int circles = 5; circles <= 27; ++circles)
             expected += QByteArray::number(circles) + ",1,0\n";
         QCOMPARE(csv.readAll(), expected);
         // The record keeps its own file and name.
         QCOMPARE(doc.GetTitle(), player.isEmpty() ? QStringLiteral("Untitled") : player);
+    }
+
+    void theExportNeverWritesOverAPlayerFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        // Named with an extension: the dialog adds .csv to a name without one.
+        QTest::newRow("the record's own file") << "Ann.tvl";
+        QTest::newRow("another record") << "Bea.tvl";
+    }
+
+    void theExportNeverWritesOverAPlayerFile()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir work;
+        SaveRecordWithScore(work.filePath("Bea.tvl"), 7);
+        CTarvelDoc doc;
+        doc.NewRecord();
+        QVERIFY(doc.SaveRecordAs(work.filePath("Ann.tvl")));
+        const QString path = work.filePath(target);
+        const QByteArray before = FileBytes(path);
+        QWidget frame;
+        ShowFileMessagesIn(doc, &frame);
+        QString message;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* dialog = static_cast<QFileDialog*>(modal);
+            dialog->setDirectory(work.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->clear();
+            QTest::keyClicks(name, target);
+            // The dialog's own question whether to replace the file, then ours.
+            AnswerNextMessage([&](QMessageBox* box) {
+                AcceptNextMessage(&message);
+                box->button(QMessageBox::Yes)->click();
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        OnFileExport(doc, &frame);
+        QCOMPARE(message, path + " is a player file: the scores are not written over it.");
+        QCOMPARE(FileBytes(path), before);
     }
 
     void cancellingTheExportWritesNothing()

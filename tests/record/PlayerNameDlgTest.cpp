@@ -1,10 +1,14 @@
 #include "DialogInput.h"
 #include "ModalAnswer.h"
 #include "PlayerNameDlg.h"
+#include "RecordFiles.h"
 #include "TestRegistry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -95,6 +99,79 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(selected, QStringLiteral("abcdefghijklmnopqrstu"));
         QVERIFY(dlg.m_strName.isEmpty());
+    }
+
+    void anExistingFileIsReplacedOnlyWhenThePlayerSaysSo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a player file") << "Bob" << "Bob already holds a player record. Replace it with this one?";
+        QTest::newRow("another file") << "notes" << "notes already exists and is not a player record. Replace it?";
+    }
+
+    void anExistingFileIsReplacedOnlyWhenThePlayerSaysSo()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        QTemporaryDir dir;
+        const QString oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        SaveRecordWithScore("Bob", 4);
+        QFile notes("notes");
+        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("shopping\n") == 9);
+        notes.close();
+
+        CPlayerNameDlg dlg;
+        QString asked;
+        QString caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool stayedOpen = false;
+        QString selected;
+        bool focused = false;
+        AnswerNextModal([&](QWidget* modal) {
+            QLineEdit* edit = NameEdit(modal);
+            QTest::keyClicks(edit, name);
+            // Return takes the default answer.
+            AnswerNextMessage([&](QMessageBox* box) {
+                asked = box->text();
+                caption = box->windowTitle();
+                icon = box->icon();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::mouseClick(Button(modal, "OK"), Qt::LeftButton);
+            stayedOpen = modal->isVisible();
+            selected = edit->selectedText();
+            focused = modal->focusWidget() == edit;
+            AnswerNextMessage([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            QTest::mouseClick(Button(modal, "OK"), Qt::LeftButton);
+        });
+        const int result = dlg.exec();
+        QDir::setCurrent(oldCurrent);
+        QCOMPARE(asked, question);
+        QCOMPARE(caption, QStringLiteral("Tarvel"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QVERIFY(stayedOpen);
+        QCOMPARE(selected, name);
+        QVERIFY(focused);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(dlg.m_strName, name);
+    }
+
+    void aFreshNameAsksNothing()
+    {
+        QTemporaryDir dir;
+        const QString oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(QDir().mkdir("folder"));
+        CPlayerNameDlg dlg;
+        AnswerNextModal([](QWidget* modal) {
+            QTest::keyClicks(NameEdit(modal), "Zoe");
+            QTest::mouseClick(Button(modal, "OK"), Qt::LeftButton);
+        });
+        const int result = dlg.exec();
+        QDir::setCurrent(oldCurrent);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(dlg.m_strName, QStringLiteral("Zoe"));
     }
 };
 
