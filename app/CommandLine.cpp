@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "StringTable.h"
+
 #include <optional>
 
 namespace {
@@ -51,4 +53,31 @@ CommandLineInfo ParseCommandLine(const QStringList& args)
     if (info.m_nShellCommand == CommandLineInfo::FileNew && !info.m_strFileName.isEmpty())
         info.m_nShellCommand = CommandLineInfo::FileOpen;
     return info;
+}
+
+bool RunsWithoutWindow(const CommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CommandLineInfo::FilePrint:
+    case CommandLineInfo::FilePrintTo:
+    case CommandLineInfo::FileExport:
+    case CommandLineInfo::AppUnregister:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString UsageError(const CommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CommandLineInfo::FilePrint:
+        return info.m_strFileName.isEmpty() ? Strings::PrintUsage : QString();
+    case CommandLineInfo::FilePrintTo:
+        return info.m_strPortName.isEmpty() ? Strings::PrintToUsage : QString();
+    case CommandLineInfo::FileExport:
+        return info.m_strFileName.isEmpty() || info.m_strExportName.isEmpty() ? Strings::ExportUsage : QString();
+    default:
+        return {};
+    }
 }

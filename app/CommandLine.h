@@ -20,3 +20,11 @@ struct CommandLineInfo {
 
 // args: the arguments after the program's name.
 CommandLineInfo ParseCommandLine(const QStringList& args);
+
+// Whether the command line asks for work done without a window: printing,
+// exporting, removing the profile.
+bool RunsWithoutWindow(const CommandLineInfo& info);
+
+// How the command line should have been given when it leaves out what its
+// switch needs; empty when nothing is missing.
+QString UsageError(const CommandLineInfo& info);

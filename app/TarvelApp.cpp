@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "CommandLine.h"
+#include "Display.h"
 #include "FileDialogs.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
@@ -30,10 +31,20 @@ bool CTarvelApp::InitInstance(const QStringList& args)
     QCoreApplication::setApplicationName(Strings::AppTitle);
 
     const CommandLineInfo cmdInfo = ParseCommandLine(args);
+    // Work without a window says what went wrong where somebody reads it:
+    // in a message box on a screen, on standard error when nobody sees one.
+    // An export never has a window.
+    m_bReportOnStandardError = cmdInfo.m_nShellCommand == CommandLineInfo::FileExport ||
+                               (RunsWithoutWindow(cmdInfo) && NobodyWatches());
+    if (const QString usage = UsageError(cmdInfo); !usage.isEmpty()) {
+        Report(QMessageBox::Warning, usage);
+        m_nExitCode = 1;
+        return false;
+    }
     if (cmdInfo.m_nShellCommand == CommandLineInfo::AppUnregister) {
         const bool removed = Unregister();
-        ShowMessage(nullptr, removed ? QMessageBox::Information : QMessageBox::Warning,
-                    removed ? Strings::Unregistered : Strings::NotUnregistered);
+        Report(removed ? QMessageBox::Information : QMessageBox::Warning,
+               removed ? Strings::Unregistered : Strings::NotUnregistered);
         m_nExitCode = removed ? 0 : 1;
         return false;
     }
@@ -45,7 +56,8 @@ bool CTarvelApp::InitInstance(const QStringList& args)
 
     m_pDoc = std::make_unique<CTarvelDoc>();
     m_pMainWnd = std::make_unique<CMainFrame>(*this, *m_pDoc);
-    ShowFileMessagesIn(*m_pDoc, m_pMainWnd.get());
+    QObject::connect(m_pDoc.get(), &CTarvelDoc::fileMessage, m_pMainWnd.get(),
+                     [this](const QString& text) { Report(QMessageBox::Warning, text); });
     QObject::connect(m_pDoc.get(), &CTarvelDoc::recentFileAdded, m_pMainWnd.get(),
                      [this](const QString& path) { AddToRecentFileList(path); });
 
@@ -70,6 +82,14 @@ bool CTarvelApp::InitInstance(const QStringList& args)
     }
     m_pMainWnd->showMaximized();
     return true;
+}
+
+void CTarvelApp::Report(QMessageBox::Icon icon, const QString& text) const
+{
+    if (m_bReportOnStandardError)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    else
+        ShowMessage(m_pMainWnd.get(), icon, text);
 }
 
 int CTarvelApp::ExitInstance()
@@ -136,32 +156,28 @@ bool CTarvelApp::PrintFromCommandLine(const QString& printerName)
     QPrinter& printer = Printer();
     if (!printerName.isEmpty()) {
         if (QPrinterInfo::printerInfo(printerName).isNull()) {
-            ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, QString(Strings::PrinterNotFound).arg(printerName));
+            Report(QMessageBox::Warning, QString(Strings::PrinterNotFound).arg(printerName));
             return false;
         }
         printer.setPrinterName(printerName);
     } else if (QPrinterInfo::defaultPrinterName().isEmpty()) {
-        ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, Strings::NoPrinter);
+        Report(QMessageBox::Warning, Strings::NoPrinter);
         return false;
     }
     if (!m_pMainWnd->View()->OnFilePrint(printer, true)) {
-        ShowMessage(m_pMainWnd.get(), QMessageBox::Warning, QString(Strings::PrintFailed).arg(printer.printerName()));
+        Report(QMessageBox::Warning, QString(Strings::PrintFailed).arg(printer.printerName()));
         return false;
     }
     return true;
 }
 
 // No window and no profile: the program only reads one file and writes
-// another, and says on standard error why it could not.
+// another.
 bool CTarvelApp::ExportFromCommandLine(const QString& playerFile, const QString& csvFile)
 {
-    const auto say = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
-    if (playerFile.isEmpty() || csvFile.isEmpty()) {
-        say(Strings::ExportUsage);
-        return false;
-    }
     m_pDoc = std::make_unique<CTarvelDoc>();
-    QObject::connect(m_pDoc.get(), &CTarvelDoc::fileMessage, say);
+    QObject::connect(m_pDoc.get(), &CTarvelDoc::fileMessage,
+                     [this](const QString& text) { Report(QMessageBox::Warning, text); });
     return m_pDoc->OpenRecord(playerFile) && m_pDoc->ExportScores(csvFile);
 }
 

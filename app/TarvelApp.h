@@ -2,6 +2,7 @@
 
 #include "RecentFileList.h"
 
+#include <QMessageBox>
 #include <QStringList>
 
 #include <memory>
@@ -49,9 +50,13 @@ private:
     bool PrintFromCommandLine(const QString& printerName);
     // The scores of a player file written as CSV; a failure is reported.
     bool ExportFromCommandLine(const QString& playerFile, const QString& csvFile);
+    // A message for the player, shown in a message box over the main window
+    // or written to standard error.
+    void Report(QMessageBox::Icon icon, const QString& text) const;
     void AddToRecentFileList(const QString& path);
 
     bool m_bProfileLoaded = false;
+    bool m_bReportOnStandardError = false;
     int m_nExitCode = 0;
     std::unique_ptr<CTarvelDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainWnd;

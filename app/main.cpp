@@ -1,11 +1,28 @@
+#include "CommandLine.h"
+#include "Display.h"
+#include "StringTable.h"
 #include "TarvelApp.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 CTarvelApp theApp;
 
 int main(int argc, char* argv[])
 {
+    // Printing and exporting need no one to see a window; the game does,
+    // and without a display Qt would only abort.
+    if (!DisplayGiven()) {
+        QStringList args;
+        for (int k = 1; k < argc; ++k)
+            args << QString::fromLocal8Bit(argv[k]);
+        if (!RunsWithoutWindow(ParseCommandLine(args))) {
+            std::fprintf(stderr, "%s\n", Strings::NoDisplay);
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     const int result = theApp.InitInstance(QCoreApplication::arguments().mid(1)) ? app.exec() : 0;
     // A start that ended early tells by the exit status whether it did what

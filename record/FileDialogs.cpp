@@ -1,6 +1,5 @@
 #include "FileDialogs.h"
 
-#include "MessageBox.h"
 #include "Modal.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
@@ -81,11 +80,4 @@ void OnFileExport(CTarvelDoc& doc, QWidget* parent)
         WaitCursor wait;
         doc.ExportScores(dialog.selectedFiles().value(0));
     }
-}
-
-void ShowFileMessagesIn(CTarvelDoc& doc, QWidget* parent)
-{
-    QObject::connect(&doc, &CTarvelDoc::fileMessage, parent, [parent](const QString& text) {
-        ShowMessage(parent, QMessageBox::Warning, text);
-    });
 }

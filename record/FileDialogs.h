@@ -17,9 +17,6 @@ void SetUpExportDialog(QFileDialog& dialog, const QString& suggested);
 // File > Open's question; empty when the player cancels.
 QString PromptForOpen(QWidget* parent);
 
-// Shows the record's file failures in warning message boxes over parent.
-void ShowFileMessagesIn(CTarvelDoc& doc, QWidget* parent);
-
 // File > Save As: asks for a name, offering the record's own, and saves
 // the record under it.
 void OnFileSaveAs(CTarvelDoc& doc, QWidget* parent);

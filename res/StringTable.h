@@ -5,6 +5,10 @@
 namespace Strings {
 
 inline constexpr char AppTitle[] = "Tarvel";                 // 57344
+inline constexpr char NoDisplay[] =
+    "Tarvel found no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is set): "
+    "run it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen or "
+    "QT_QPA_PLATFORM=vnc.";
 inline constexpr char Untitled[] = "Untitled";               // 61443
 inline constexpr char HelpModeMessage[] = "Select an object on which to get Help";  // 57346
 inline constexpr char Unregistered[] =
@@ -62,6 +66,8 @@ inline constexpr char PreviewZoomOut[] = "Zoom &Out";
 inline constexpr char PreviewClose[] = "&Close";
 
 // Printing from the command line.
+inline constexpr char PrintUsage[] = "Usage: tarvel /p PLAYERFILE";
+inline constexpr char PrintToUsage[] = "Usage: tarvel /pt PLAYERFILE PRINTER DRIVER PORT";
 inline constexpr char NoPrinter[] = "There is no printer to print on.";
 inline constexpr char PrinterNotFound[] = "The printer %1 was not found.";
 inline constexpr char PrintFailed[] = "The graph could not be printed on %1.";

@@ -579,23 +579,6 @@ private slots:
         QCOMPARE(g_pDoc, &Doc());
         QCOMPARE(Doc().GamesInMode(), 0);
     }
-
-    void unregisterRemovesTheProfile()
-    {
-        {
-            QSettings profile(ProfileFile(), QSettings::IniFormat);
-            profile.setValue("Recent File List/File1", File("x"));
-        }
-        QVERIFY(QFile::exists(ProfileFile()));
-        QString message;
-        AcceptNextMessage(&message);
-        QVERIFY(!Start({"/Unregister"}));
-        QCOMPARE(message, QStringLiteral("<not a warning> System registry entries have been removed "
-                                         "and the INI file (if any) was deleted."));
-        QVERIFY(!Frame());
-        m_app->ExitInstance();
-        QVERIFY(!QFile::exists(ProfileFile()));
-    }
 };
 
 TARVEL_REGISTER_TEST(AppTest);

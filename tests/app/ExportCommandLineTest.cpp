@@ -1,10 +1,13 @@
+#include "ProgramRun.h"
 #include "TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -43,22 +46,16 @@ class ExportCommandLineTest : public QObject {
 
     QString File(const QString& name) const { return m_files.filePath(name); }
 
-    // Runs tarvel with these arguments in the files' folder; its exit
-    // status, and what it wrote on standard error.
+    // Runs tarvel with these arguments in the files' folder, with no
+    // display; its exit status, and what it wrote on standard error.
     int Run(const QStringList& args, QByteArray* errors)
     {
-        QProcess tarvel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_RUNTIME_DIR", m_runtime.path());
         env.insert("XDG_CONFIG_HOME", m_config.path());
-        tarvel.setProcessEnvironment(env);
-        tarvel.setWorkingDirectory(m_files.path());
-        tarvel.start(TARVEL_BINARY, args);
-        if (!tarvel.waitForFinished(60000) || tarvel.exitStatus() != QProcess::NormalExit)
-            return -1;
-        *errors = tarvel.readAllStandardError();
-        return tarvel.exitCode();
+        const ProgramRun run = RunWithoutDisplay(args, m_files.path(), env);
+        *errors = run.errors;
+        return run.exitCode;
     }
 
 private slots:
@@ -68,6 +65,9 @@ private slots:
         // Mode 3, histories 0 and 26 only, the others without a block.
         Write(File("Dan"), Ints({3, 1, 1, 1127, 0, 5, 7, 1127, 26, 2, 1128}));
         Write(File("cut"), Ints({3, 1, 1, 1127, 0, 5}));
+        Write(File("Eve"), Ints({4, 0, 2, 1127, 2, 8, 1128}));
+        QVERIFY(QFile::link("Dan", File("link")));
+        QVERIFY(::link(QFile::encodeName(File("Dan")).constData(), QFile::encodeName(File("hard")).constData()) == 0);
         QDir(m_files.path()).mkdir("folder");
     }
 
@@ -88,6 +88,31 @@ private slots:
         QByteArray errors;
         QCOMPARE(Run({"Dan", "--export", File("again.csv")}, &errors), 0);
         QCOMPARE(Read(File("again.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n"));
+    }
+
+    void neverWritesOverAPlayerFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("victim");
+        QTest::newRow("the player file itself") << "Dan" << "Dan";
+        QTest::newRow("the same by another spelling") << "./Dan" << "Dan";
+        QTest::newRow("the same by its full path") << "<folder>/Dan" << "Dan";
+        QTest::newRow("a symbolic link to it") << "link" << "Dan";
+        QTest::newRow("a second name of the file") << "hard" << "Dan";
+        QTest::newRow("another player's file") << "Eve" << "Eve";
+    }
+
+    void neverWritesOverAPlayerFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, victim);
+        target.replace("<folder>", m_files.path());
+        const QByteArray before = Read(File(victim));
+        QByteArray errors;
+        QCOMPARE(Run({"--export", target, "Dan"}, &errors), 1);
+        QCOMPARE(QString::fromLocal8Bit(errors), target + " is a player file: the scores are not written over it.\n");
+        QCOMPARE(Read(File(victim)), before);
+        QVERIFY(QFileInfo(File("link")).isSymLink());
     }
 
     void aFailureSaysWhyAndKeepsTheOldFile_data()

@@ -181,23 +181,19 @@ private slots:
         QVERIFY(doc.SaveRecordAs(work.filePath("Ann.tvl")));
         const QString path = work.filePath(target);
         const QByteArray before = FileBytes(path);
-        QWidget frame;
-        ShowFileMessagesIn(doc, &frame);
         QString message;
+        QObject::connect(&doc, &CTarvelDoc::fileMessage, [&message](const QString& text) { message = text; });
         AnswerNextModal([&](QWidget* modal) {
             auto* dialog = static_cast<QFileDialog*>(modal);
             dialog->setDirectory(work.path());
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             name->clear();
             QTest::keyClicks(name, target);
-            // The dialog's own question whether to replace the file, then ours.
-            AnswerNextMessage([&](QMessageBox* box) {
-                AcceptNextMessage(&message);
-                box->button(QMessageBox::Yes)->click();
-            });
+            // The dialog's own question whether to replace the file.
+            AnswerNextMessage([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
             QTest::keyClick(name, Qt::Key_Return);
         });
-        OnFileExport(doc, &frame);
+        OnFileExport(doc, nullptr);
         QCOMPARE(message, path + " is a player file: the scores are not written over it.");
         QCOMPARE(FileBytes(path), before);
     }
@@ -212,18 +208,6 @@ private slots:
         });
         OnFileExport(doc, nullptr);
         QCOMPARE(QDir(m_dir.path()).entryList({"*.csv"}, QDir::Files), QStringList());
-    }
-
-    void fileFailuresShowAWarning()
-    {
-        QWidget frame;
-        CTarvelDoc doc;
-        doc.NewRecord();
-        ShowFileMessagesIn(doc, &frame);
-        QString message;
-        AcceptNextMessage(&message);
-        QVERIFY(!doc.OpenRecord(m_dir.filePath("nobody")));
-        QCOMPARE(message, m_dir.filePath("nobody") + " was not found.");
     }
 };
 

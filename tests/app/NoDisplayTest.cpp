@@ -1,0 +1,98 @@
+#include "ProgramRun.h"
+#include "RecordFiles.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real program on a machine with no display and nobody to click:
+// every start ends by itself and says why on standard error.
+class NoDisplayTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_files;
+    QTemporaryDir m_home;
+
+    QString File(const QString& name) const { return m_files.filePath(name); }
+
+    // No print server either: one that is not there.
+    ProgramRun Run(const QStringList& args) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", m_home.path());
+        env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+        env.insert("CUPS_SERVER", m_home.filePath("no-cups.sock"));
+        return RunWithoutDisplay(args, m_files.path(), env);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_files.isValid() && m_home.isValid());
+        SaveRecordWithScore(File("Dan"), 3);
+        QFile cut(File("cut"));
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write("\3\0\0\0", 4) == 4);
+    }
+
+    void aPlainStartNamesTheMissingDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("a new record") << QStringList{};
+        QTest::newRow("a player file") << QStringList{"Dan"};
+    }
+
+    void aPlainStartNamesTheMissingDisplay()
+    {
+        QFETCH(QStringList, args);
+        const ProgramRun run = Run(args);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, QByteArray("Tarvel found no display to open its window on (neither DISPLAY nor "
+                                        "WAYLAND_DISPLAY is set): run it in a desktop session, under xvfb-run, "
+                                        "or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.\n"));
+    }
+
+    void aFailedPrintSaysWhyAndEnds_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a missing file") << QStringList{"/p", "nobody"} << "nobody was not found.";
+        QTest::newRow("a damaged file") << QStringList{"/p", "cut"} << "Unexpected file format.";
+        QTest::newRow("no printer at all") << QStringList{"/p", "Dan"} << "There is no printer to print on.";
+        QTest::newRow("an unknown printer") << QStringList{"/pt", "Dan", "NoSuchPrinter", "d", "p"}
+                                            << "The printer NoSuchPrinter was not found.";
+        QTest::newRow("p without a file") << QStringList{"/p"} << "Usage: tarvel /p PLAYERFILE";
+        QTest::newRow("pt with the file alone") << QStringList{"/pt", "Dan"}
+                                                << "Usage: tarvel /pt PLAYERFILE PRINTER DRIVER PORT";
+        QTest::newRow("pt without the port") << QStringList{"-pt", "Dan", "Laser", "drv"}
+                                             << "Usage: tarvel /pt PLAYERFILE PRINTER DRIVER PORT";
+    }
+
+    void aFailedPrintSaysWhyAndEnds()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const QByteArray before = FileBytes(File("Dan"));
+        const ProgramRun run = Run(args);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(run.errors), message + '\n');
+        QCOMPARE(FileBytes(File("Dan")), before);
+    }
+
+    void unregisterSaysSoAndEnds()
+    {
+        const QString profile = m_home.filePath("config/Local AppWizard-Generated Applications/Tarvel.conf");
+        QSettings(profile, QSettings::IniFormat).setValue("Recent File List/File1", File("Dan"));
+        QVERIFY(QFile::exists(profile));
+        const ProgramRun run = Run({"/Unregister"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QByteArray("System registry entries have been removed and the INI file (if any) "
+                                        "was deleted.\n"));
+        QVERIFY(!QFile::exists(profile));
+    }
+};
+
+TARVEL_REGISTER_TEST(NoDisplayTest);
+#include "NoDisplayTest.moc"
