@@ -373,6 +373,36 @@ private slots:
         CheckText(55, 154, QStringLiteral("1"), View().m_fontSmall, kLabel);
     }
 
+    // Mode 3's history of games games at a view of that width: the text
+    // placed at its allowance and just beyond it (x extents 40, 42, 120, 121
+    // from spacings 20, 21, 30 and 11).
+    void currentModeTextsOverTheExtent_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<bool>("heading");  // else the title
+        QTest::addColumn<int>("x");
+        QTest::newRow("title, XE 40") << 170 << 3 << false << 79 + 40;
+        QTest::newRow("title, XE 42") << 173 << 3 << false << 79 + 1;
+        QTest::newRow("heading, XE 120") << 700 << 5 << true << 79 + 90;
+        QTest::newRow("heading, XE 121") << 241 << 12 << true << 79 + 0;
+    }
+
+    void currentModeTextsOverTheExtent()
+    {
+        QFETCH(int, width);
+        QFETCH(int, games);
+        QFETCH(bool, heading);
+        QFETCH(int, x);
+        QVERIFY(Start(width));
+        Doc().m_scores[1] = History(std::size_t(games), 0);
+        Doc().OnStatsCurrentMode();
+        if (heading)
+            CheckText(x, 15, QStringLiteral("3-Circle Game"), View().m_fontHeading, kBlack);
+        else
+            CheckText(x, 224, QStringLiteral("game"), View().m_fontBody, kGreen);
+    }
+
     void emptyHistory()
     {
         Doc().m_scores[1].clear();
