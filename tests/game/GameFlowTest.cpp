@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -584,21 +585,81 @@ private slots:
         QCOMPARE(Game()->m_nEntered, 0);
     }
 
+    // Every key and the circle it stands for, in ring order, in a game of
+    // 27 circles.
+    void eachKeyIsItsCircle_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("circle");
+        QTest::addColumn<int>("nextKey");  // the key of the circle after it
+        const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7,
+                                Qt::Key_8, Qt::Key_9, Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E,
+                                Qt::Key_F, Qt::Key_G, Qt::Key_H, Qt::Key_I, Qt::Key_J, Qt::Key_K, Qt::Key_L,
+                                Qt::Key_M, Qt::Key_N, Qt::Key_O, Qt::Key_P, Qt::Key_Q, Qt::Key_R};
+        for (int circle = 0; circle < 27; ++circle)
+            QTest::addRow("%s", qPrintable(QKeySequence(keys[circle]).toString()))
+                << int(keys[circle]) << circle << int(keys[(circle + 1) % 27]);
+    }
+
+    void eachKeyIsItsCircle()
+    {
+        QFETCH(int, key);
+        QFETCH(int, circle);
+        QFETCH(int, nextKey);
+        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        QVERIFY(Doc().SaveRecordAs(m_dir->filePath("keys")));
+        Game()->ScrollBarWidget()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(Doc().m_nCircles, 27);
+        Doc().OnGameNew();
+        Doc().m_nSequence[0] = circle;
+        ShowTurn();
+        Key(key);
+        QCOMPARE(Game()->m_nHighlight, circle);
+        QCOMPARE(Game()->m_nEntered, 1);
+        QCOMPARE(Doc().m_nTurnLength, 2);  // its release completed the turn
+        // The next circle's key is a wrong press on that circle.
+        ShowTurn();
+        Key(nextKey);
+        QVERIFY(!Doc().m_bInGame);
+        const int next = (circle + 1) % 27;
+        QCOMPARE(Game()->m_nWrongCircle, next);
+        QCOMPARE(Game()->m_nRightCircle, circle);
+        QCOMPARE(Game()->Picture().pixelColor(CentreOf(next)), QColor(200, 0, 0));
+        QCOMPARE(Doc().m_scores[25], History({0, 1}));
+    }
+
+    // A second press of the same key some time after the first, which
+    // completed turn 1; turn 2 asks for the same circle twice. A third press
+    // right after the second makes a quick pair with it only if the second
+    // counted.
+    void aQuickSecondPressOfTheSameKeyCountsOnce_data()
+    {
+        const int quick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("at once") << 0 << false;
+        QTest::newRow("three quarters of the double-click time") << quick * 3 / 4 << false;
+        QTest::newRow("just after the double-click time") << quick + 50 << true;
+    }
+
     void aQuickSecondPressOfTheSameKeyCountsOnce()
     {
+        QFETCH(int, delay);
+        QFETCH(bool, counted);
         QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
         Doc().OnGameNew();
         Doc().m_nSequence[0] = 2;
         Doc().m_nSequence[1] = 2;
         ShowTurn();
         Key(Qt::Key_3);
+        QCOMPARE(Doc().m_nTurnLength, 2);
         ShowTurn();
+        QTest::qWait(delay);
         Key(Qt::Key_3);
+        QCOMPARE(Game()->m_nEntered, counted ? 1 : 0);
         Key(Qt::Key_3);
         QCOMPARE(Game()->m_nEntered, 1);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        Key(Qt::Key_3);
-        QCOMPARE(Doc().m_nTurnLength, 3);
+        QCOMPARE(Doc().m_nTurnLength, 2);
     }
 
     void theWheelLeavesTheModeAlone()

@@ -1,5 +1,6 @@
 #include "AppUnderTest.h"
 #include "CommandIds.h"
+#include "DC.h"
 #include "MainFrame.h"
 #include "ModalAnswer.h"
 #include "PrintPreviewPane.h"
@@ -11,9 +12,11 @@
 #include "GameWindow.h"
 #include "StatsWindow.h"
 #include "TestRegistry.h"
+#include "stats/StandInGraphView.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -87,14 +90,45 @@ class PrintTest : public QObject, public AppUnderTest {
         QVERIFY(near(at(79.5, yb - 100), Qt::black));                   // the score axis
         QVERIFY(near(at(74, yb - 100), Qt::white) && near(at(78, yb - 100), Qt::white));
         QVERIFY(near(at(79.5, yb - 244), Qt::white));                   // above its end
-        int ink = 0;
         const int left = 79 + (26 * cw - 120) / 2;
-        for (int y = 15; y < 31; ++y)
-            for (int x = left; x < left + 140; ++x)
-                ink += at(x, y).value() < 128 ? 1 : 0;
-        QVERIFY(ink > 50);
+        const QString heading = PrintedTextDiffers(page, queue, left, 15, QStringLiteral("N-Circle Games"),
+                                                   StandInGraphView().m_fontHeading);
+        QVERIFY2(heading.isEmpty(), qPrintable(heading));
         for (int x = left - 20; x < left + 140; ++x)
             QVERIFY(near(at(x, 8), Qt::white));
+    }
+
+    // Where a printed page, as PdfPage gives it at twice the printer's
+    // resolution, differs inside the text's cell from the same text printed
+    // alone by our drawing context at (x, y) on the same queue; empty when
+    // it does not.
+    QString PrintedTextDiffers(const QImage& page, const QString& queue, int x, int y, const QString& text,
+                               const QFont& font)
+    {
+        const PrivateCups::PdfList before = PrivateCups::Pdfs();
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPrinterName(queue);
+        {
+            DC dc(printer);
+            dc.SetFont(font);
+            dc.TextOut(x, y, text);
+        }
+        const QString pdf = PrivateCups::WaitForNewPdf(before);
+        if (pdf.isEmpty())
+            return QStringLiteral("cups-pdf wrote no file for %1").arg(text);
+        const QImage alone = PrivateCups::PdfPage(pdf, 2 * printer.resolution());
+        QFile::remove(pdf);
+        if (alone.size() != page.size())
+            return QStringLiteral("%1 came on a page of another size").arg(text);
+        const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+        const QFontMetrics metrics(font, &printer);
+        const QRect cell(2 * (area.left() + x), 2 * (area.top() + y), 2 * metrics.horizontalAdvance(text),
+                         2 * metrics.height());
+        for (int py = cell.top(); py <= cell.bottom(); ++py)
+            for (int px = cell.left(); px <= cell.right(); ++px)
+                if (page.pixelColor(px, py) != alone.pixelColor(px, py))
+                    return QStringLiteral("%1 at (%2, %3) of the picture").arg(text).arg(px).arg(py);
+        return {};
     }
 
     // Every job on both queues so far.

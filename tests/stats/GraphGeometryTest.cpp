@@ -11,6 +11,9 @@ using Ints = std::vector<int>;
 using Longs = std::vector<std::int64_t>;
 Q_DECLARE_METATYPE(Ints)
 Q_DECLARE_METATYPE(Longs)
+// Where a text goes over the x extent.
+using Placement = std::int64_t (*)(std::int64_t, const XExtent&);
+Q_DECLARE_METATYPE(Placement)
 
 namespace {
 
@@ -90,6 +93,12 @@ private slots:
         QTest::newRow("smaller than the margins") << 50 << 100 << 4 << 30 << -59 << -54 << -9 << 1 << qint64(5)
                                                   << 3 << qint64(78) << true << qint64(119) << qint64(169)
                                                   << qint64(-149);
+        // 26 x CW never meets the title's allowance of 190: CW 7 gives 182,
+        // the title at its fixed place; CW 8 gives 208, centred.
+        QTest::newRow("CW 7") << 298 << 299 << 0 << 30 << 189 << 145 << 190 << 30 << qint64(60) << 7
+                              << qint64(182) << false << qint64(119) << qint64(79 + 31) << qint64(50);
+        QTest::newRow("CW 8") << 325 << 299 << 0 << 30 << 216 << 145 << 190 << 30 << qint64(60) << 8
+                              << qint64(208) << false << qint64(79 + 9) << qint64(79 + 44) << qint64(50);
         // A page: the caps are 60.
         QTest::newRow("a page") << 4800 << 6400 << 20 << 60 << 4691 << 6246 << 6291 << 60 << qint64(1260)
                                 << 60 << qint64(1560) << false << qint64(764) << qint64(799)
@@ -147,6 +156,16 @@ private slots:
                                           << qint64(169) << 206;
         QTest::newRow("10 games: spacing 30") << 700 << 10 << 30 << 30 << qint64(270) << false
                                               << qint64(79 + 115) << qint64(79 + 75) << 0;
+        // The x extent at the texts' allowances and just beyond: PW 61 / 3
+        // gives SP 20, 64 / 3 SP 21, 591 / 5 SP 30 (capped), 132 / 12 SP 11.
+        QTest::newRow("XE 40") << 170 << 3 << 30 << 20 << qint64(40) << false << qint64(79 + 40) << qint64(169)
+                               << 0;
+        QTest::newRow("XE 42") << 173 << 3 << 30 << 21 << qint64(42) << false << qint64(79 + 1) << qint64(169)
+                               << 0;
+        QTest::newRow("XE 120") << 700 << 5 << 30 << 30 << qint64(120) << false << qint64(79 + 40)
+                                << qint64(169) << 0;
+        QTest::newRow("XE 121") << 241 << 12 << 30 << 11 << qint64(121) << false << qint64(79 + 40)
+                                << qint64(79 + 0) << 0;
         // Wider than an int can scroll.
         QTest::newRow("a billion games") << 700 << 1000000000 << 30 << 3 << qint64(2999999997LL) << true
                                          << qint64(119) << qint64(169) << std::numeric_limits<int>::max();
@@ -180,6 +199,37 @@ private slots:
             QCOMPARE(scroll.pos, 0);
             QCOMPARE(scroll.max, 77);  // kept
         }
+    }
+
+    // Each text's rule on its own, at its allowance and beyond: centred
+    // only over an extent wider than the allowance, and only when the graph
+    // fits.
+    void textsOverTheExtent_data()
+    {
+        QTest::addColumn<Placement>("text");
+        QTest::addColumn<qint64>("extent");
+        QTest::addColumn<bool>("tooWide");
+        QTest::addColumn<qint64>("x");
+        QTest::newRow("all-modes title, XE 190") << &AllModesTitleX << qint64(190) << false << qint64(79 + 40);
+        QTest::newRow("all-modes title, XE 192") << &AllModesTitleX << qint64(192) << false << qint64(79 + 1);
+        QTest::newRow("current-mode title, XE 40") << &CurrentModeTitleX << qint64(40) << false << qint64(79 + 40);
+        QTest::newRow("current-mode title, XE 42") << &CurrentModeTitleX << qint64(42) << false << qint64(79 + 1);
+        QTest::newRow("heading, XE 120") << &HeadingX << qint64(120) << false << qint64(79 + 90);
+        QTest::newRow("heading, XE 122") << &HeadingX << qint64(122) << false << qint64(79 + 1);
+        QTest::newRow("all-modes title, too wide") << &AllModesTitleX << qint64(400) << true << qint64(79 + 40);
+        QTest::newRow("current-mode title, too wide") << &CurrentModeTitleX << qint64(400) << true << qint64(79 + 40);
+        QTest::newRow("heading, too wide") << &HeadingX << qint64(400) << true << qint64(79 + 90);
+    }
+
+    void textsOverTheExtent()
+    {
+        QFETCH(Placement, text);
+        QFETCH(qint64, extent);
+        QFETCH(bool, tooWide);
+        XExtent x;
+        x.extent = extent;
+        x.tooWide = tooWide;
+        QTEST(qint64(text(79, x)), "x");
     }
 
     void currentModeFrame()

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -110,6 +111,27 @@ class GraphPaintTest : public QObject, public ViewUnderTest {
         for (int py = cell.top(); py <= cell.bottom(); ++py)
             for (int px = cell.left(); px <= cell.right(); ++px)
                 QVERIFY2(At(px, py) == kWhite, qPrintable(QStringLiteral("(%1, %2)").arg(px).arg(py)));
+    }
+
+    // Where the window differs, inside the box, from what draw draws with
+    // our drawing context on white; empty when it does not.
+    QString ShapeDiffers(const QRect& box, const std::function<void(DC&)>& draw)
+    {
+        const QImage& picture = Stats()->Picture();
+        QImage expected(picture.size(), picture.format());
+        expected.fill(kWhite);
+        {
+            DC dc(expected);
+            draw(dc);
+        }
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (picture.pixelColor(x, y) != expected.pixelColor(x, y))
+                    return QStringLiteral("(%1, %2): %3 instead of %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(picture.pixelColor(x, y).name(), expected.pixelColor(x, y).name());
+        return {};
     }
 
     int RedPixels()
@@ -232,22 +254,22 @@ private slots:
         CheckText(292, 15, QStringLiteral("N-Circle Games"), View().m_fontHeading, kBlack);
     }
 
-    // The axis picture: 40 x 125 from (15, YB - 140) = (15, 50), the words
-    // in green on white.
+    // The axis picture, bitmap 131: 40 x 125 from (15, YB - 140) = (15, 50),
+    // as our drawing context copies it onto white; the words in green.
     void axisPicture()
     {
         Redraw();
-        const QImage& bmp = View().m_bmpAxisLabel;
+        const QImage bmp(QStringLiteral(":/res/axislabel.png"));
         QCOMPARE(bmp.size(), QSize(13, 121));
-        int green = 0;
         for (int y = 0; y < 121; ++y)
             for (int x = 0; x < 13; ++x) {
-                QCOMPARE(At(15 + x, 50 + y), bmp.pixelColor(x, y));
                 const QColor c = bmp.pixelColor(x, y);
                 QVERIFY2(c == kWhite || (c.green() > c.red() && c.green() > c.blue()), qPrintable(c.name()));
-                green += c == kWhite ? 0 : 1;
             }
-        QVERIFY(green > 100);
+        const QString differs = ShapeDiffers(QRect(15, 50, 40, 125), [&bmp](DC& dc) {
+            dc.BitBlt(15, 50, 40, 125, bmp, kWhite);
+        });
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     void cellColoursByCount_data()
@@ -373,6 +395,36 @@ private slots:
         CheckText(55, 154, QStringLiteral("1"), View().m_fontSmall, kLabel);
     }
 
+    // Mode 3's history of games games at a view of that width: the text
+    // placed at its allowance and just beyond it (x extents 40, 42, 120, 121
+    // from spacings 20, 21, 30 and 11).
+    void currentModeTextsOverTheExtent_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<bool>("heading");  // else the title
+        QTest::addColumn<int>("x");
+        QTest::newRow("title, XE 40") << 170 << 3 << false << 79 + 40;
+        QTest::newRow("title, XE 42") << 173 << 3 << false << 79 + 1;
+        QTest::newRow("heading, XE 120") << 700 << 5 << true << 79 + 90;
+        QTest::newRow("heading, XE 121") << 241 << 12 << true << 79 + 0;
+    }
+
+    void currentModeTextsOverTheExtent()
+    {
+        QFETCH(int, width);
+        QFETCH(int, games);
+        QFETCH(bool, heading);
+        QFETCH(int, x);
+        QVERIFY(Start(width));
+        Doc().m_scores[1] = History(std::size_t(games), 0);
+        Doc().OnStatsCurrentMode();
+        if (heading)
+            CheckText(x, 15, QStringLiteral("3-Circle Game"), View().m_fontHeading, kBlack);
+        else
+            CheckText(x, 224, QStringLiteral("game"), View().m_fontBody, kGreen);
+    }
+
     void emptyHistory()
     {
         Doc().m_scores[1].clear();
@@ -449,13 +501,15 @@ private slots:
         Doc().m_scores[1] = {0, 0, 2000000000};
         Doc().OnStatsCurrentMode();
         QCOMPARE(At(109, 190), kRed);
-        // The line to the far point rises almost straight from the second
-        // dot, out through the top edge.
-        int red = 0;
-        for (int x = 107; x <= 111; ++x)
-            red += At(x, 0) == kRed && At(x, 100) == kRed ? 1 : 0;
-        QCOMPARE(At(113, 100), kWhite);
-        QVERIFY(red > 0);
+        // The line from the second dot to the far point at (139, 190 - 2e9)
+        // leans by 30 pixels over two billion: above the dots it is the
+        // straight line up from (109, 190), out through the top edge.
+        const QString differs = ShapeDiffers(QRect(95, 0, 30, 180), [](DC& dc) {
+            dc.SetPen(2, kRed);
+            dc.MoveTo(109, 190);
+            dc.LineTo(109, -1);
+        });
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 };
 

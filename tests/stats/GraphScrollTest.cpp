@@ -3,6 +3,7 @@
 #include "StatsWindow.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
+#include "TarvelViewBase.h"
 #include "TestRegistry.h"
 #include "ViewUnderTest.h"
 
@@ -32,6 +33,30 @@ QRect Part(QScrollBar* bar, QStyle::SubControl part)
     option.pageStep = bar->pageStep();
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
+
+// The view part-way through making its windows: the statistics window is
+// there, the game window not yet.
+class HalfMadeView : public QWidget, public CTarvelViewBase {
+public:
+    explicit HalfMadeView(CTarvelDoc& doc) : m_doc(doc)
+    {
+        m_doc.SetView(this);
+        m_pStatsWnd = new StatsWindow(this);
+        m_rcStats = Rect{0, 0, 700, 299};
+        m_pStatsWnd->MoveWindow(0, 0, 700, 299);
+        resize(700, 299);
+    }
+    ~HalfMadeView() override { m_doc.SetView(nullptr); }
+
+    void RedrawGameWindow() override {}
+    void RedrawStatsWindow() override { m_pStatsWnd->RedrawWindow(true); }
+    void SetModeScrollPos(int) override {}
+    void RelayoutRequest() override {}
+    void LeaveHelpMode() override {}
+
+private:
+    CTarvelDoc& m_doc;
+};
 
 }  // namespace
 
@@ -175,6 +200,35 @@ private slots:
         QCOMPARE(Bar()->value(), 0);
     }
 
+    // A graph too wide by its last paint, scrolled from its bar before both
+    // windows exist: nothing moves and nothing is drawn, until they do.
+    void aScrollBeforeBothWindowsExistChangesNothing()
+    {
+        CTarvelDoc doc;
+        HalfMadeView view(doc);
+        doc.NewRecord();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        StatsWindow* stats = view.m_pStatsWnd;
+        doc.m_scores[1] = History(300, 0);
+        doc.m_bCurrentMode = true;
+        doc.RedrawStatsWindow();
+        QVERIFY(doc.m_bGraphScrolls);
+        QCOMPARE(stats->m_nScrollMax, 306);
+        const QImage drawn = stats->Picture();
+        QScrollBar* bar = stats->ScrollBarWidget();
+        for (QStyle::SubControl part : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarAddPage})
+            QTest::mouseClick(bar, Qt::LeftButton, {}, Part(bar, part).center());
+        QCOMPARE(stats->m_nScrollPos, 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(stats->Picture(), drawn);
+
+        view.m_bChildrenCreated = true;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, Part(bar, QStyle::SC_ScrollBarAddLine).center());
+        QCOMPARE(stats->m_nScrollPos, 50);
+        QCOMPARE(bar->value(), 16);
+    }
+
     void table_data()
     {
         QTest::addColumn<int>("code");
@@ -268,7 +322,8 @@ private slots:
     }
 
     // Each layout sends a line-left: a scrolled graph moves 50 pixels back
-    // for each, one at position 0 stays.
+    // for each, one at position 0 stays. A layout that moves the statistics
+    // window runs a second one inside it, from the window's move.
     void layoutsMoveAScrolledGraphBack()
     {
         QVERIFY(Start(700));
@@ -276,12 +331,16 @@ private slots:
         Stats()->OnHScroll(SB_RIGHT, 0);
         m_view->OnSize(0, 0);
         CheckScrolled(256, 83);
-        m_view->OnViewGameWindow();  // the statistics window moves up and fills the view
-        QVERIFY(Stats()->m_nScrollPos < 256);
-        const int pos = Stats()->m_nScrollPos;
-        m_view->resize(700, 710);  // a new height: the width, the graph and its maximum stay
-        QVERIFY(Stats()->m_nScrollPos < pos);
-        QCOMPARE((pos - Stats()->m_nScrollPos) % 50, 0);
+        // The statistics window moves up to fill the view: two line-lefts,
+        // 156 of 306. At H 700, game 151 lies at y 591 - 30.
+        m_view->OnViewGameWindow();
+        CheckThumb(156, 50);
+        QCOMPARE(At(79 - 156 + 450, 561), kRed);
+        // A new height moves nothing: one line-left, 106 of 306 (the width,
+        // the graph and its maximum stay).
+        m_view->resize(700, 710);
+        CheckThumb(106, 34);
+        QCOMPARE(At(79 - 106 + 450, 571), kRed);
         Stats()->OnHScroll(SB_LEFT, 0);
         m_view->resize(700, 720);
         CheckThumb(0, 0);
