@@ -5,6 +5,7 @@
 #include "ModalAnswer.h"
 #include "PrintPreviewPane.h"
 #include "PrivateCups.h"
+#include "ProgramRun.h"
 #include "RecordFiles.h"
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
@@ -21,7 +22,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPointer>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +53,15 @@ class PrintTest : public QObject, public AppUnderTest {
 
     PrivateCups m_cups;
     QString m_strNoServer;
+    QTemporaryDir m_runtime;
+
+    // The real program printing from its command line, with no display.
+    ProgramRun RunProgram(const QStringList& args) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        return RunWithoutDisplay(args, m_files.path(), env);
+    }
 
     // The printed page of a record whose mode 2 holds the games 0, 3 and 3,
     // every other mode the one 0 of a new record. Worked out from the page's
@@ -182,14 +191,9 @@ private slots:
         const PrivateCups::PdfList before = PrivateCups::Pdfs();
 
         // The real program, with no display at all.
-        QProcess tarvel;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        tarvel.setProcessEnvironment(env);
-        tarvel.start(TARVEL_BINARY, args);
-        QVERIFY(tarvel.waitForFinished(60000));
-        QCOMPARE(tarvel.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(tarvel.exitCode(), 0);
+        const ProgramRun run = RunProgram(args);
+        QCOMPARE(run.errors, QByteArray());
+        QCOMPARE(run.exitCode, 0);
 
         const QString pdf = PrivateCups::WaitForNewPdf(before);
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
@@ -207,6 +211,9 @@ private slots:
         QTest::newRow("a missing file") << QStringList{"/p", missing} << missing + " was not found.";
         QTest::newRow("an unknown printer") << QStringList{"/pt", "<record>", "no-such-printer", "d", "p"}
                                             << "The printer no-such-printer was not found.";
+        // Not the default printer in place of the one left out.
+        QTest::newRow("pt without its printer") << QStringList{"/pt", "<record>"}
+                                                << "Usage: tarvel /pt PLAYERFILE PRINTER DRIVER PORT";
     }
 
     void aFailedPrintFromTheCommandLineSaysSo()
@@ -218,13 +225,9 @@ private slots:
         SaveRecordWithScore(File("Eve"), 2);
         args.replaceInStrings("<record>", File("Eve"));
         const int jobs = AllJobs();
-        QString shown;
-        AcceptNextMessage(&shown);
-        QVERIFY(!Start(args));
-        QCOMPARE(shown, message);
-        QVERIFY(!Frame()->isVisible());
-        QCOMPARE(m_app->ExitInstance(), 1);
-        m_app.reset();
+        const ProgramRun run = RunProgram(args);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(run.errors), message + '\n');
         QCOMPARE(AllJobs(), jobs);
     }
 
