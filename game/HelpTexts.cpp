@@ -19,9 +19,8 @@ const char kGameBody[] =
     "statistics are saved to disk.\n\n"
     "NOTE:  If the game doesn't seem to be responding properly, that is, if you click twice in a "
     "circle, but it only flashes one time, you may need to increase the double-click speed of "
-    "your mouse.   To do this, click on the Windows START button; choose Settings; choose "
-    "Control Panel; double-click the Mouse icon, and make the double-click speed much "
-    "faster.\n\n";
+    "your mouse.   To do this, open the mouse settings of your desktop, from its system "
+    "settings or control center, and make the double-click speed much faster.\n\n";
 
 const char kWindowsBody[] =
     "Tarvel contains the following four windows:\n\n"

@@ -14,10 +14,10 @@ int CellHeight(QFont& font, int pixelSize)
 
 }  // namespace
 
-QFont CellHeightFont(const QString& family, int cellHeight, bool bold)
+QFont CellHeightFont(const QString& family, int cellHeight, bool bold, QFont::StyleStrategy strategy)
 {
     QFont font(family);
-    font.setStyleHint(QFont::TypeWriter);
+    font.setStyleHint(QFont::TypeWriter, strategy);
     font.setBold(bold);
     // A line is about as much taller than the glyphs at every size, so one
     // measure gives a first guess, and a step or two from there the size.

@@ -6,5 +6,7 @@
 // text, internal leading included) is the given number of pixels on the
 // screen. Where the face has no size of exactly that height, the largest
 // size whose cell stays below it, so that text never takes more room than
-// it was laid out for.
-QFont CellHeightFont(const QString& family, int cellHeight, bool bold = false);
+// it was laid out for. The style strategy (antialiasing or not) is part of
+// the font that is measured.
+QFont CellHeightFont(const QString& family, int cellHeight, bool bold = false,
+                     QFont::StyleStrategy strategy = QFont::PreferDefault);

@@ -6,10 +6,12 @@
 #include <QFont>
 #include <QPainter>
 
-// A drawing context over QPainter that draws the way the game's pictures
-// are specified: no antialiasing, a solid pen of whole pixels, a solid
-// fill brush (white until another is chosen), text (black until another is
-// chosen) on an opaque background (white until another is chosen).
+// A drawing context over QPainter. Lines and shapes are drawn without
+// antialiasing, with a solid pen whole pixels wide and a solid fill brush
+// (white until another is chosen). Text is drawn in its colour (black
+// until another is chosen) on an opaque background (white until another
+// is chosen), smoothed as the system's font settings say unless its font
+// asks for QFont::NoAntialias.
 class DC {
 public:
     explicit DC(QPaintDevice& device);

@@ -29,9 +29,11 @@ public:
     QColor m_crBackground = Qt::white;
     QImage m_bmpAxisLabel;
     QImage m_bmpCurve;
-    // Each font's height is its cell height.
-    QFont m_fontBody = CellHeightFont(QStringLiteral("Courier"), 12);
-    QFont m_fontSmall = CellHeightFont(QStringLiteral("Courier"), 10);
+    // Each font's height is its cell height. The small ones draw without
+    // antialiasing: antialiased, strokes this thin come out only in shades
+    // lighter than the text's colour, on screen and on the page.
+    QFont m_fontBody = CellHeightFont(QStringLiteral("Courier"), 12, false, QFont::NoAntialias);
+    QFont m_fontSmall = CellHeightFont(QStringLiteral("Courier"), 10, false, QFont::NoAntialias);
     QFont m_fontLarge = CellHeightFont(QStringLiteral("Courier"), 24);
     QFont m_fontHeading = CellHeightFont(QStringLiteral("Courier"), 16, true);
     int m_nHelpTopic = 1;

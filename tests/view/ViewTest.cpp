@@ -51,6 +51,17 @@ enum Change { Relayout, WidthOnly, Taller, GameOnly, BackToBoth, StatsOnly, Leav
 class ViewTest : public QObject, public ViewUnderTest {
     Q_OBJECT
 
+    const QFont& Font(const QString& name) const
+    {
+        if (name == QLatin1String("body"))
+            return View().m_fontBody;
+        if (name == QLatin1String("small"))
+            return View().m_fontSmall;
+        if (name == QLatin1String("large"))
+            return View().m_fontLarge;
+        return View().m_fontHeading;
+    }
+
     void CheckLayout(const Rect& game, bool gameShown, const Rect& stats, bool statsShown)
     {
         QCOMPARE(View().m_rcGame, game);
@@ -242,28 +253,98 @@ private slots:
         CheckLayout({0, 0, 1000, 700}, true, {0, 0, 20, 20}, false);
     }
 
+    // Where a face has no size of a cell's height (Nimbus Mono PS jumps from
+    // 23 to 25, and bold from 15 to 17), the largest size below it.
+    void fontsHaveTheirLineHeights_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("line");
+        QTest::newRow("body") << "body" << 12 << 12;
+        QTest::newRow("small") << "small" << 10 << 10;
+        QTest::newRow("large") << "large" << 24 << 23;
+        QTest::newRow("heading") << "heading" << 16 << 15;
+    }
+
+    // On the surfaces the fonts draw on: the two windows' pictures.
+    void fontsHaveTheirLineHeights()
+    {
+        QFETCH(QString, font);
+        QFETCH(int, cell);
+        QFETCH(int, line);
+        const QFont& chosen = Font(font);
+        QCOMPARE(chosen.family(), QStringLiteral("Courier"));
+        QFont larger = chosen;
+        larger.setPixelSize(chosen.pixelSize() + 1);
+        for (const QImage* device : {&View().m_pGameWnd->Picture(), &View().m_pStatsWnd->Picture()}) {
+            QCOMPARE(QFontMetrics(chosen, device).height(), line);
+            QVERIFY(QFontMetrics(larger, device).height() > cell);
+        }
+    }
+
     void sharedFontsAndPictures()
     {
-        // A font's height is the height of its lines: the largest size
-        // whose lines are no taller than that.
-        const std::pair<const QFont*, int> fonts[] = {{&View().m_fontBody, 12},
-                                                      {&View().m_fontSmall, 10},
-                                                      {&View().m_fontLarge, 24},
-                                                      {&View().m_fontHeading, 16}};
-        for (const auto& [font, height] : fonts) {
-            QCOMPARE(font->family(), QStringLiteral("Courier"));
-            QVERIFY(QFontMetrics(*font).height() <= height);
-            QFont larger = *font;
-            larger.setPixelSize(font->pixelSize() + 1);
-            QVERIFY(QFontMetrics(larger).height() > height);
-        }
-        QCOMPARE(QFontMetrics(View().m_fontBody).height(), 12);
-        QCOMPARE(QFontMetrics(View().m_fontSmall).height(), 10);
         QVERIFY(View().m_fontHeading.bold() && !View().m_fontBody.bold());
         QVERIFY(QFontInfo(View().m_fontBody).fixedPitch());
         QCOMPARE(View().m_bmpCurve.size(), QSize(83, 48));
         QCOMPARE(View().m_bmpAxisLabel.size(), QSize(13, 121));
         QCOMPARE(View().m_crBackground, QColor(Qt::white));
+    }
+
+    // The statistics window is 1000 x 299 and the record fresh: CW 30, XE
+    // 780, every mode labelled at (79 + i x 30 + 15 - r, 190 + 13); M 1 and
+    // CH 30, scores 0 and 1 labelled at (55, 190 - 21 - s x 30); the title
+    // at (79 + (780 - 190) / 2, 299 - 75). On a page of 4800 x 6400: CW 60,
+    // XE 1560, CH 60, YB 6291.
+    void smallTextIsInkOnPaper_data()
+    {
+        QTest::addColumn<bool>("onPage");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        const QColor label(0, 0, 150);
+        const QColor title(0, 128, 0);
+        QTest::newRow("mode 2") << false << "small" << 90 << 203 << "2" << label;
+        QTest::newRow("mode 9") << false << "small" << 300 << 203 << "9" << label;
+        QTest::newRow("mode 27") << false << "small" << 836 << 203 << "27" << label;
+        QTest::newRow("score 0") << false << "small" << 55 << 169 << "0" << label;
+        QTest::newRow("score 1") << false << "small" << 55 << 139 << "1" << label;
+        QTest::newRow("title") << false << "body" << 374 << 224 << "number of circles in game" << title;
+        QTest::newRow("page, mode 2") << true << "small" << 105 << 6304 << "2" << label;
+        QTest::newRow("page, score 1") << true << "small" << 55 << 6210 << "1" << label;
+        QTest::newRow("page, title") << true << "body" << 764 << 6325 << "number of circles in game" << title;
+    }
+
+    // Each pixel of the text's cell is the text's colour or white, and the
+    // darkest is the text's colour: antialiasing would leave only greys at
+    // these sizes.
+    void smallTextIsInkOnPaper()
+    {
+        QFETCH(bool, onPage);
+        QFETCH(QString, font);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QImage page(4800, 6400, QImage::Format_RGB32);
+        if (onPage)
+            View().m_pStatsWnd->PrintGraph(page);
+        const QImage& picture = onPage ? page : View().m_pStatsWnd->Picture();
+        const QFontMetrics metrics(Font(font), &picture);
+        const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+        QVERIFY(picture.rect().contains(cell));
+        QColor darkest = Qt::white;
+        for (int py = cell.top(); py <= cell.bottom(); ++py)
+            for (int px = cell.left(); px <= cell.right(); ++px) {
+                const QColor c = picture.pixelColor(px, py);
+                QVERIFY2(c == colour || c == QColor(Qt::white),
+                         qPrintable(QStringLiteral("(%1, %2) is %3").arg(px).arg(py).arg(c.name())));
+                if (c.lightness() < darkest.lightness())
+                    darkest = c;
+            }
+        QCOMPARE(darkest, colour);
     }
 
     void aPrintJobHasOnePage()
