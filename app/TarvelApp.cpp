@@ -23,7 +23,25 @@
 
 CTarvelApp::CTarvelApp() = default;
 
-CTarvelApp::~CTarvelApp() = default;
+namespace {
+
+// What ExitInstance did not take down: the process ends with it.
+struct LeftOpen {
+    CMainFrame* frame = nullptr;
+    CTarvelDoc* doc = nullptr;
+    QPrinter* printer = nullptr;
+} g_leftOpen;
+
+}  // namespace
+
+CTarvelApp::~CTarvelApp()
+{
+    // Anything still here was left when Qt ended the process from inside
+    // its event loop, as it does when the display goes away. Qt's own
+    // globals are gone by now and taking the windows down would crash, so
+    // they stay, reachable, until the process is gone.
+    g_leftOpen = {m_pMainWnd.release(), m_pDoc.release(), m_pPrinter.release()};
+}
 
 bool CTarvelApp::InitInstance(const QStringList& args)
 {

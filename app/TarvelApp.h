@@ -21,7 +21,9 @@ public:
     // Sets up the profile and the windows and carries out the command line
     // (the arguments after the program's name). False: the program ends.
     bool InitInstance(const QStringList& args);
-    // Writes the profile back and closes the windows. Gives the exit status
+    // Writes the profile back and closes the windows, while Qt is still
+    // there to take them down: destroying the application leaves anything
+    // still open alone. Gives the exit status
     // of a start that ended early: 0 when it did what the command line
     // asked, 1 when it failed.
     int ExitInstance();
