@@ -244,6 +244,45 @@ private slots:
         QCOMPARE(Frame()->centralWidget(), &View());
     }
 
+    void namingAfterAnExistingFileAsksFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a player file") << "Ann" << "Ann already holds a player record. Replace it with this one?";
+        QTest::newRow("another file") << "notes" << "notes already exists and is not a player record. Replace it?";
+    }
+
+    void namingAfterAnExistingFileAsksFirst()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        const QByteArray ann = PlayerFile(5, {{3, {0, 6, 2}}});
+        Write(File("Ann"), ann);
+        Write(File("notes"), "milk, eggs\n");
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        QString asked;
+        bool askedAgain = false;
+        AnswerNextModal([&](QWidget* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            QTest::keyClicks(edit, name);
+            AnswerNextMessage([&](QMessageBox* box) {
+                asked = box->text();
+                QTest::keyClick(box, Qt::Key_N);  // No
+            });
+            QTest::keyClick(dialog, Qt::Key_Return);
+            askedAgain = dialog->isVisible() && edit->selectedText() == name;
+            QTest::mouseClick(Button(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+        });
+        PlayGame(0);
+        QCOMPARE(asked, question);
+        QVERIFY(askedAgain);
+        QCOMPARE(Read(File("Ann")), ann);
+        QCOMPARE(Read(File("notes")), QByteArray("milk, eggs\n"));
+        QCOMPARE(Title(), QStringLiteral("Untitled - Tarvel"));
+        QVERIFY(Doc().GetPathName().isEmpty());
+    }
+
     void damagedFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
