@@ -31,9 +31,11 @@ public:
     QImage m_bmpCurve;
     // Each font's height is its cell height. The small ones draw without
     // antialiasing: antialiased, strokes this thin come out only in shades
-    // lighter than the text's colour, on screen and on the page.
+    // lighter than the text's colour, on screen and on the page. Courier's
+    // outlines drop whole strokes at the smallest size without it, so the
+    // numbers take a monospaced face hinted for such sizes.
     QFont m_fontBody = CellHeightFont(QStringLiteral("Courier"), 12, false, QFont::NoAntialias);
-    QFont m_fontSmall = CellHeightFont(QStringLiteral("Courier"), 10, false, QFont::NoAntialias);
+    QFont m_fontSmall = CellHeightFont(QStringLiteral("DejaVu Sans Mono"), 10, false, QFont::NoAntialias);
     QFont m_fontLarge = CellHeightFont(QStringLiteral("Courier"), 24);
     QFont m_fontHeading = CellHeightFont(QStringLiteral("Courier"), 16, true);
     int m_nHelpTopic = 1;

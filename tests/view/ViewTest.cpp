@@ -258,12 +258,13 @@ private slots:
     void fontsHaveTheirLineHeights_data()
     {
         QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("cell");
         QTest::addColumn<int>("line");
-        QTest::newRow("body") << "body" << 12 << 12;
-        QTest::newRow("small") << "small" << 10 << 10;
-        QTest::newRow("large") << "large" << 24 << 23;
-        QTest::newRow("heading") << "heading" << 16 << 15;
+        QTest::newRow("body") << "body" << "Courier" << 12 << 12;
+        QTest::newRow("small") << "small" << "DejaVu Sans Mono" << 10 << 10;
+        QTest::newRow("large") << "large" << "Courier" << 24 << 23;
+        QTest::newRow("heading") << "heading" << "Courier" << 16 << 15;
     }
 
     // On the surfaces the fonts draw on: the two windows' pictures.
@@ -271,9 +272,10 @@ private slots:
     {
         QFETCH(QString, font);
         QFETCH(int, cell);
+        QFETCH(QString, family);
         QFETCH(int, line);
         const QFont& chosen = Font(font);
-        QCOMPARE(chosen.family(), QStringLiteral("Courier"));
+        QCOMPARE(chosen.family(), family);
         QFont larger = chosen;
         larger.setPixelSize(chosen.pixelSize() + 1);
         for (const QImage* device : {&View().m_pGameWnd->Picture(), &View().m_pStatsWnd->Picture()}) {
