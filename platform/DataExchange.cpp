@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <locale.h>
 #include <stdlib.h>
@@ -93,9 +94,15 @@ QString CheckMinMaxInt(long long value, int min, int max)
     return QString(Strings::EnterIntegerBetween).arg(min).arg(max);
 }
 
+// "%.*g" with 15 digits as the C library writes it in the C locale: an
+// exact tie at the last digit goes to the even one (Qt's asprintf rounds
+// it up), and the point is a point whatever the user's locale, as the
+// reading wants it (snprintf would follow LC_NUMERIC).
 QString FormatDouble(double value)
 {
-    return QString::asprintf("%.*g", 15, value);
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 void RefuseEntry(QLineEdit* edit, const QString& message, QMessageBox::Icon icon)

@@ -11,22 +11,6 @@
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 
-#include <charconv>
-
-namespace {
-
-// The pause as the C library's "%.*g" with 15 digits writes it in the C
-// locale: an exact tie at the last digit goes to the even one (Qt's
-// asprintf rounds it up), and the point is a point whatever the user's
-// locale, as the reading wants it (snprintf would follow LC_NUMERIC).
-QString PauseText(double pause)
-{
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, pause, std::chars_format::general, 15).ptr;
-    return QString::fromLatin1(text, end - text);
-}
-
-}  // namespace
 
 CConfigDlg::CConfigDlg(QWidget* parent) : QDialog(parent)
 {
@@ -92,7 +76,7 @@ void CConfigDlg::showEvent(QShowEvent* event)
 bool CConfigDlg::DoDataExchange(bool save)
 {
     if (!save) {
-        m_pPauseEdit->setText(PauseText(m_dPause));
+        m_pPauseEdit->setText(FormatDouble(m_dPause));
         m_pShowLengthBox->setChecked(m_bShowLength);
         m_pGamesPerColorEdit->setText(QString::number(m_nGamesPerColor));
         return true;

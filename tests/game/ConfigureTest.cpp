@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -287,6 +288,38 @@ private slots:
         QVERIFY2(firstAfterOk() - okPressed >= 1000 - 2,
                  qPrintable(QStringLiteral("OK at %1 ms, next tick at %2 ms")
                                 .arg(okPressed).arg(firstAfterOk())));
+    }
+
+    // A pause of up to 15 significant digits comes back as it was. One of
+    // k / 2^n with 16, the last a 5, is an exact tie at the 15th, which the
+    // C library breaks to the even digit; OK then takes the pause shown.
+    void okOnTheUntouchedDialog_data()
+    {
+        QTest::addColumn<double>("pause");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("taken");
+        QTest::newRow("new record") << 0.3 << "0.3" << 0.3;
+        QTest::newRow("fifteen digits") << 1.23456789012345 << "1.23456789012345" << 1.23456789012345;
+        QTest::newRow("94277 / 2^15") << 2.877105712890625 << "2.87710571289062" << 2.87710571289062;
+        QTest::newRow("1 + 2^-15") << 1.000030517578125 << "1.00003051757812" << 1.00003051757812;
+        QTest::newRow("1/2 + 2^-16") << 0.5000152587890625 << "0.500015258789062" << 0.500015258789062;
+        QTest::newRow("1/64 + 2^-17") << 0.01563262939453125 << "0.0156326293945312" << 0.0156326293945312;
+        QTest::newRow("1 + 3 x 2^-15, an odd digit") << 1.000091552734375 << "1.00009155273438"
+                                                     << 1.00009155273438;
+    }
+
+    // Bit for bit, and on the next opening nothing changes any more.
+    void okOnTheUntouchedDialog()
+    {
+        QFETCH(double, pause);
+        QFETCH(QString, shown);
+        QFETCH(double, taken);
+        Doc().m_dPause = pause;
+        for (int opening = 0; opening < 2; ++opening) {
+            QCOMPARE(ShownOnOpening().pause, shown);
+            Configure({});
+            QCOMPARE(std::bit_cast<quint64>(Doc().m_dPause), std::bit_cast<quint64>(taken));
+        }
     }
 };
 
