@@ -117,27 +117,37 @@ void CMainFrame::CreateToolBar()
             m_wndToolBar->addSeparator();
             continue;
         }
-        m_wndToolBar->addAction(Action(id));
+        QAction* action = Action(id);
+        m_wndToolBar->addAction(action);
+        QWidget* button = m_wndToolBar->widgetForAction(action);
         // Each button is 7 pixels wider and taller than its picture.
-        m_wndToolBar->widgetForAction(Action(id))->setFixedSize(kPictureWidth + 7, kPictureHeight + 7);
+        button->setFixedSize(kPictureWidth + 7, kPictureHeight + 7);
+        // Named for accessibility tools as in the menu, without the shortcut;
+        // a button that is in no menu by its tip.
+        const QString name = action->iconText().section(u'\t', 0, 0).trimmed();
+        button->setAccessibleName(name.isEmpty() ? action->toolTip() : name);
     }
+    if (auto* more = m_wndToolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(Strings::ToolbarMore);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
 }
 
 void CMainFrame::CreateStatusBar()
 {
-    const auto indicator = [this](const char* text) {
+    // The bar itself is named by the message it shows.
+    const auto indicator = [this](const char* text, const char* name) {
         auto* pane = new QLabel(this);
+        pane->setAccessibleName(name);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
         pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString(text)) + 12);
         statusBar()->addPermanentWidget(pane);
         return pane;
     };
-    m_pCaps = indicator(Strings::IndicatorCaps);
-    m_pNum = indicator(Strings::IndicatorNum);
-    m_pScroll = indicator(Strings::IndicatorScroll);
+    m_pCaps = indicator(Strings::IndicatorCaps, Strings::IndicatorCapsName);
+    m_pNum = indicator(Strings::IndicatorNum, Strings::IndicatorNumName);
+    m_pScroll = indicator(Strings::IndicatorScroll, Strings::IndicatorScrollName);
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
     poll->start(250);

@@ -18,6 +18,18 @@ int Circles()
     return g_pDoc ? g_pDoc->m_nCircles : 0;
 }
 
+// Drawn green or red.
+bool Lit(const GameWindow::Shown& shown, int circle)
+{
+    return shown.green == circle || shown.red == circle;
+}
+
+// The colour a circle is drawn in, as its description says it.
+QLatin1String Colour(const GameWindow::Shown& shown, int circle)
+{
+    return QLatin1String(shown.green == circle ? Strings::CircleGreen : shown.red == circle ? Strings::CircleRed : "");
+}
+
 // What only the picture shows, the circles and the counter: they have no
 // widget of their own.
 class DrawnPart : public QAccessibleInterface {
@@ -55,11 +67,16 @@ public:
     CircleAccessible(GameWindow* window, int index) : DrawnPart(window), m_nIndex(index) {}
 
     bool isValid() const override { return m_pWindow && m_nIndex < Circles(); }
+    // Its name, and as its description the colour it is drawn in.
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name || !isValid())
+        if (!isValid())
             return {};
-        return QString(Strings::CircleName).arg(m_nIndex + 1).arg(Circles());
+        if (t == QAccessible::Name)
+            return QString(Strings::CircleName).arg(m_nIndex + 1).arg(Circles());
+        if (t != QAccessible::Description)
+            return {};
+        return Colour(m_pWindow->m_shown, m_nIndex);
     }
     // Where a press lands on the circle: its centre, give or take the radius.
     QRect rect() const override
@@ -70,7 +87,9 @@ public:
         const int r = m_pWindow->m_nRadius;
         return Global(QRect(c - QPoint(r, r), c + QPoint(r, r)));
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    // Lit is checked; AT-SPI hears that a thing can be checked only from
+    // its role.
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -78,7 +97,7 @@ public:
             return state;
         state.invisible = Hidden();
         state.checkable = true;
-        state.checked = m_pWindow->m_nLit == m_nIndex;
+        state.checked = Lit(m_pWindow->m_shown, m_nIndex);
         return state;
     }
 
@@ -93,22 +112,43 @@ public:
     bool isValid() const override { return m_pWindow; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && m_pWindow ? m_pWindow->m_strCounter : QString();
+        return t == QAccessible::Name && m_pWindow ? m_pWindow->m_shown.counter : QString();
     }
     QRect rect() const override
     {
         const CTarvelViewBase* view = TheView();
-        if (!m_pWindow || !view || m_pWindow->m_strCounter.isEmpty())
+        if (!m_pWindow || !view || m_pWindow->m_shown.counter.isEmpty())
             return {};
         const QFontMetrics metrics(view->m_fontLarge, m_pWindow->Client());
         return Global(QRect(50, m_pWindow->m_ptCentre.y() - 13,
-                            metrics.horizontalAdvance(m_pWindow->m_strCounter), metrics.height()));
+                            metrics.horizontalAdvance(m_pWindow->m_shown.counter), metrics.height()));
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !m_pWindow || m_pWindow->m_strCounter.isEmpty() || Hidden();
+        state.invisible = !m_pWindow || m_pWindow->m_shown.counter.isEmpty() || Hidden();
+        return state;
+    }
+};
+
+// What the picture tells only by its flashes and colours: a turn begins,
+// the game is over. Not drawn, so it has no place on screen.
+class AnnouncementAccessible : public DrawnPart {
+public:
+    using DrawnPart::DrawnPart;
+
+    bool isValid() const override { return m_pWindow; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && m_pWindow ? m_pWindow->m_strAnnouncement : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::AlertMessage; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_pWindow || m_pWindow->m_strAnnouncement.isEmpty() || Hidden();
         return state;
     }
 };
@@ -126,8 +166,9 @@ public:
         for (QAccessible::Id id : m_circles)
             if (id != 0)
                 QAccessible::deleteAccessibleInterface(id);
-        if (m_counter != 0)
-            QAccessible::deleteAccessibleInterface(m_counter);
+        for (QAccessible::Id id : {m_counter, m_announcement})
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
     }
 
     int childCount() const override { return Drawn() + QAccessibleWidget::childCount(); }
@@ -141,6 +182,8 @@ public:
                              [this, index] { return new CircleAccessible(Window(), index); });
         if (index == Circles())
             return Interface(m_counter, [this] { return new CounterAccessible(Window()); });
+        if (index == Circles() + 1)
+            return Interface(m_announcement, [this] { return new AnnouncementAccessible(Window()); });
         return QAccessibleWidget::child(index - Drawn());
     }
 
@@ -154,6 +197,8 @@ public:
                 return i;
         if (m_counter == id)
             return Circles();
+        if (m_announcement == id)
+            return Circles() + 1;
         const int own = QAccessibleWidget::indexOfChild(child);
         return own < 0 ? -1 : own + Drawn();
     }
@@ -171,7 +216,7 @@ public:
 
 private:
     GameWindow* Window() const { return static_cast<GameWindow*>(widget()); }
-    int Drawn() const { return Circles() + 1; }
+    int Drawn() const { return Circles() + 2; }
 
     // The part's interface, made the first time it is asked for.
     template <typename Make>
@@ -184,6 +229,7 @@ private:
 
     mutable std::array<QAccessible::Id, kMaxCircles> m_circles{};
     mutable QAccessible::Id m_counter = 0;
+    mutable QAccessible::Id m_announcement = 0;
 };
 
 QAccessibleInterface* GameAccessibleFactory(const QString& className, QObject* object)
@@ -198,4 +244,40 @@ QAccessibleInterface* GameAccessibleFactory(const QString& className, QObject* o
 void InstallGameAccessibility()
 {
     QAccessible::installFactory(GameAccessibleFactory);
+}
+
+// Only when a tool listens: the showing's timer must not wait for events
+// nobody reads.
+void NotifyShownChanges(GameWindow* window, const GameWindow::Shown& before)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* parts = QAccessible::queryAccessibleInterface(window);
+    const GameWindow::Shown& now = window->m_shown;
+    for (int circle = 0; circle < Circles(); ++circle) {
+        if (Colour(before, circle) == Colour(now, circle))
+            continue;
+        // The colour first: a tool reads it when it hears the state.
+        QAccessibleEvent colour(parts->child(circle), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&colour);
+        if (Lit(before, circle) == Lit(now, circle))
+            continue;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent lit(parts->child(circle), changed);
+        QAccessible::updateAccessibility(&lit);
+    }
+    if (before.counter != now.counter) {
+        QAccessibleEvent event(parts->child(Circles()), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void NotifyAnnouncement(GameWindow* window)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(QAccessible::queryAccessibleInterface(window)->child(Circles() + 1),
+                           QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }

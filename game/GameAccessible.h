@@ -1,8 +1,17 @@
 #pragma once
 
+#include "GameWindow.h"
+
 // Accessibility tools see the game window's circles, each with its name
-// ("Circle 3 of 6"), its place on screen and, as its checked state, whether
-// it is lit; and the turn counter as text while it is shown. Installing
-// twice does no harm.
+// ("Circle 3 of 6"), its place on screen, as its checked state whether it
+// is lit and as its description the colour it is lit in; the turn counter
+// as text while it is shown; and an alert that says when a turn begins and
+// how the game ended. Installing twice does no harm.
 void InstallGameAccessibility();
 
+// Tells the tools, when any listen, what the window's last paint changed
+// against what it showed before: circles lit or gone out, a new counter.
+void NotifyShownChanges(GameWindow* window, const GameWindow::Shown& before);
+
+// Tells them the window's new announcement.
+void NotifyAnnouncement(GameWindow* window);

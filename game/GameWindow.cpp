@@ -12,6 +12,7 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,10 +59,10 @@ void GameWindow::OnPaint()
     if (!view || !doc)
         return;
     DC dc(Picture());
+    Shown shown;
     if (view->m_bHelpMode) {
         PaintHelp(dc);
-        m_strCounter.clear();
-        m_nLit = kNoHighlight;
+        NotifyShownChanges(this, std::exchange(m_shown, shown));
         return;
     }
     dc.SetPen(2, Qt::black);
@@ -71,9 +72,7 @@ void GameWindow::OnPaint()
         const int count = m_bPlayback ? m_nShown : m_nEntered;
         const QString counter = QString::asprintf("%d / %d      ", count, doc->m_nTurnLength);
         dc.TextOut(50, m_ptCentre.y() - 13, counter);
-        m_strCounter = counter.trimmed();
-    } else {
-        m_strCounter.clear();
+        shown.counter = counter.trimmed();
     }
 
     if (!doc->m_bInGame || view->m_bLayoutChanged) {
@@ -114,10 +113,28 @@ void GameWindow::OnPaint()
         dc.SetBrush(old);
     }
     // The circles not painted over after a mistake were plain already.
-    if (!doc->m_bInGame || m_bDrawUnlit)
-        m_nLit = kNoHighlight;
-    else
-        m_nLit = m_bShowMistake ? m_nRightCircle : m_nHighlight;
+    if (doc->m_bInGame && !m_bDrawUnlit) {
+        shown.green = m_bShowMistake ? m_nRightCircle : m_nHighlight;
+        if (m_bShowMistake)
+            shown.red = m_nWrongCircle;
+    }
+    NotifyShownChanges(this, std::exchange(m_shown, shown));
+}
+
+void GameWindow::Announce(const QString& text)
+{
+    m_strAnnouncement = text;
+    NotifyAnnouncement(this);
+}
+
+void GameWindow::EndGame()
+{
+    CTarvelDoc* doc = g_pDoc;
+    const int score = doc->m_nTurnLength - 1;
+    // Told before the game records its score, which may ask for a name.
+    Announce(m_bShowMistake ? QString(Strings::GameOverMistake).arg(score).arg(m_nWrongCircle + 1).arg(m_nRightCircle + 1)
+                            : QString(Strings::GameOver).arg(score));
+    doc->EndGame();
 }
 
 void GameWindow::PaintHelp(DC& dc)
@@ -161,6 +178,7 @@ void GameWindow::OnTimer(int)
         }
         PlainRepaint();
     } else if (m_bFlashRing) {
+        Announce(QString(Strings::TurnStarts).arg(doc->m_nTurnLength));
         PlainRepaint();
         m_bLit = true;
     } else if (m_bClearRing || m_nShown < doc->m_nTurnLength) {
@@ -196,14 +214,14 @@ void GameWindow::OnLButtonDown(QPoint point)
         // so the game ends here, scoring as a completed turn would.
         if (m_nEntered == kSequenceLength) {
             doc->m_nTurnLength = kSequenceLength + 1;
-            doc->EndGame();
+            EndGame();
         }
     } else {
         m_bShowMistake = true;
         m_nWrongCircle = i;
         m_nRightCircle = expected;
         doc->RedrawGameWindow();
-        doc->EndGame();
+        EndGame();
     }
 }
 

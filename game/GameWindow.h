@@ -39,10 +39,17 @@ public:
     Rect m_rcRing;
     Rect m_rcText;
     std::array<QPoint, kMaxRingCircles> m_ptCircle{};
-    // What the last paint showed, for accessibility tools: the circle drawn
-    // green, and the counter's text (empty when none was drawn).
-    int m_nLit = kNoHighlight;
-    QString m_strCounter;
+    // What the last paint showed, for accessibility tools: the circles drawn
+    // green and red, and the counter's text (empty when none was drawn).
+    struct Shown {
+        int green = kNoHighlight;
+        int red = kNoHighlight;
+        QString counter;
+    };
+    Shown m_shown;
+    // The start of the turn or the end of the game, as last told to
+    // accessibility tools.
+    QString m_strAnnouncement;
 
     void ComputeLayout();
     int HitTest(int x, int y) const;
@@ -58,6 +65,11 @@ public:
     void OnKeyUp(QKeyEvent* event) override;
 
 private:
+    // Tells accessibility tools what the game has come to.
+    void Announce(const QString& text);
+    // The end of the game, after the last press.
+    void EndGame();
+
     // The circle a key stands for, or -1.
     int CircleOfKey(const QKeyEvent* event) const;
 

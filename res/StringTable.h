@@ -50,8 +50,19 @@ inline constexpr char MaxChars[] = "Please enter no more than %1 characters.";
 inline constexpr char IndicatorCaps[] = "CAP";
 inline constexpr char IndicatorNum[] = "NUM";
 inline constexpr char IndicatorScroll[] = "SCRL";
+// The bars' parts for accessibility tools.
+inline constexpr char IndicatorCapsName[] = "Caps Lock";
+inline constexpr char IndicatorNumName[] = "Num Lock";
+inline constexpr char IndicatorScrollName[] = "Scroll Lock";
+inline constexpr char ToolbarMore[] = "More buttons";
 inline constexpr char GameWindowTitle[] = "Game window";
-inline constexpr char CircleName[] = "Circle %1 of %2";  // for accessibility tools
+// For accessibility tools.
+inline constexpr char CircleName[] = "Circle %1 of %2";
+inline constexpr char CircleGreen[] = "green";
+inline constexpr char CircleRed[] = "red";
+inline constexpr char TurnStarts[] = "Turn %1";
+inline constexpr char GameOver[] = "Game over: score %1";
+inline constexpr char GameOverMistake[] = "Game over: score %1. You pressed circle %2; circle %3 was expected.";
 inline constexpr char StatsWindowTitle[] = "Player statistics";
 inline constexpr char PrintSetupTitle[] = "Print Setup";
 

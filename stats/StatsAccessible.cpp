@@ -36,3 +36,15 @@ void InstallStatsAccessibility()
 {
     QAccessible::installFactory(StatsAccessibleFactory);
 }
+
+void NotifyGraphText(StatsWindow* window)
+{
+    if (!QAccessible::isActive() || !g_pDoc)
+        return;
+    QString text = GraphText(*g_pDoc);
+    if (text == window->m_strGraphText)
+        return;
+    window->m_strGraphText = std::move(text);
+    QAccessibleEvent event(window, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}

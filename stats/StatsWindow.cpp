@@ -39,6 +39,7 @@ void StatsWindow::OnPaint()
     DC dc(Picture());
     PaintGraph(dc, view->m_rcStats.Width(), view->m_rcStats.Height(), kScreenCap, *g_pDoc, *view, m_crPalette,
                m_nScrollPos, m_nScrollMax);
+    NotifyGraphText(this);
 }
 
 // Scrolling is for a graph too wide, once both windows exist.

@@ -16,6 +16,7 @@ public:
     const Palette m_crPalette;
     int m_nScrollPos = 0;  // pixels the drawing is shifted left
     int m_nScrollMax = 0;  // the largest position, from the last paint of a graph too wide
+    QString m_strGraphText;  // the graph as accessibility tools were last told it
 
     // The graph on a page (or any surface), sized to it.
     void PrintGraph(QPaintDevice& page);

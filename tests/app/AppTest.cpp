@@ -11,6 +11,7 @@
 #include "TarvelView.h"
 #include "TestRegistry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -536,6 +537,28 @@ private slots:
         QCOMPARE(profile.value("Recent File List/File1").toString(), File("x"));
         QCOMPARE(profile.value("Settings/PreviewPages").toInt(), 2);
         QCOMPARE(profile.allKeys().size(), 2);
+    }
+
+    // As a screen reader names them: the menu's words without the shortcut,
+    // the tip for the button in no menu.
+    void theBarsPartsHaveNames()
+    {
+        QVERIFY(Start());
+        QStringList buttons;
+        for (QAction* action : Frame()->ToolBar()->actions())
+            if (!action->isSeparator())
+                buttons << QAccessible::queryAccessibleInterface(Frame()->ToolBar()->widgetForAction(action))
+                               ->text(QAccessible::Name);
+        QCOMPARE(buttons, QStringList({"New", "Open", "Print", "Help", "New", "Abort", "Configure", "Game window",
+                                       "Statistics window", "for CURRENT integer", "for ALL integers",
+                                       "Show grid lines"}));
+        auto* more = Frame()->ToolBar()->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more);
+        QCOMPARE(QAccessible::queryAccessibleInterface(more)->text(QAccessible::Name), QStringLiteral("More buttons"));
+        QStringList panes;
+        for (QLabel* pane : Frame()->statusBar()->findChildren<QLabel*>())
+            panes << QAccessible::queryAccessibleInterface(pane)->text(QAccessible::Name);
+        QCOMPARE(panes, QStringList({"Caps Lock", "Num Lock", "Scroll Lock"}));
     }
 
     void aPreviewOpenAtTheEndKeepsItsPageCount()

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The game window as accessibility tools read it.
@@ -85,7 +86,7 @@ private slots:
         for (int i = 0; i < circles; ++i) {
             QAccessibleInterface* circle = window->child(i);
             QCOMPARE(circle->text(QAccessible::Name), QStringLiteral("Circle %1 of %2").arg(i + 1).arg(circles));
-            QCOMPARE(circle->role(), QAccessible::Button);
+            QCOMPARE(circle->role(), QAccessible::CheckBox);
             const QPoint c = CentreOf(i);
             const QRect expected(Game()->Client()->mapToGlobal(c - QPoint(r, r)),
                                  Game()->Client()->mapToGlobal(c + QPoint(r, r)));
@@ -98,9 +99,11 @@ private slots:
         }
         QCOMPARE(window->child(circles)->role(), QAccessible::StaticText);
         QCOMPARE(window->indexOfChild(window->child(circles)), circles);
-        QAccessibleInterface* own = window->child(circles + 1);
+        QCOMPARE(window->child(circles + 1)->role(), QAccessible::AlertMessage);
+        QCOMPARE(window->indexOfChild(window->child(circles + 1)), circles + 1);
+        QAccessibleInterface* own = window->child(circles + 2);
         QVERIFY(own && own->object());
-        QCOMPARE(window->indexOfChild(own), circles + 1);
+        QCOMPARE(window->indexOfChild(own), circles + 2);
     }
 
     void circlesOnScreenMoveWithTheWindow()
@@ -128,21 +131,50 @@ private slots:
         QCOMPARE(Lit(), QList<int>());
 
         // Turn 2: the first member right, the second wrong. The one that
-        // should have been pressed stays lit.
+        // should have been pressed stays lit green, the one pressed red.
         ShowTurn();
         Press(Member(0));
+        QCOMPARE(Circle(Member(0))->text(QAccessible::Description), QStringLiteral("green"));
         Release(Member(0));
+        QCOMPARE(Circle(Member(0))->text(QAccessible::Description), QString());
         const int wrong = (Member(1) + 1) % Doc().m_nCircles;
         Press(wrong);
         QVERIFY(!Doc().m_bInGame);
-        QCOMPARE(Lit(), QList<int>{Member(1)});
+        QList<int> mistake{wrong, Member(1)};
+        std::sort(mistake.begin(), mistake.end());
+        QCOMPARE(Lit(), mistake);
+        QCOMPARE(Circle(Member(1))->text(QAccessible::Description), QStringLiteral("green"));
+        QCOMPARE(Circle(wrong)->text(QAccessible::Description), QStringLiteral("red"));
         Release(wrong);
-        QCOMPARE(Lit(), QList<int>{Member(1)});
+        QCOMPARE(Lit(), mistake);
 
         // Outside a game nothing is lit.
         Doc().m_nCircles = 4;
         Doc().SyncModeScrollBar();
         QCOMPARE(Lit(), QList<int>());
+    }
+
+    // What the picture tells by its flashes and colours alone.
+    void theTurnsAndTheEndAreAnnounced()
+    {
+        QAccessibleInterface* alert = Window()->child(Doc().m_nCircles + 1);
+        QVERIFY(alert->state().invisible);
+        Doc().OnGameNew();
+        Tick();  // the ring flashes
+        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Turn 1"));
+        QVERIFY(!alert->state().invisible);
+        ShowTurn();
+        Press(Member(0));
+        Release(Member(0));
+        Tick();
+        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Turn 2"));
+        ShowTurn();
+        const int wrong = (Member(0) + 1) % Doc().m_nCircles;
+        Press(wrong);
+        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Game over: score 1. You pressed circle %1; "
+                                                                "circle %2 was expected.")
+                                                     .arg(wrong + 1)
+                                                     .arg(Member(0) + 1));
     }
 
     void theCounterWhileItIsShown()
