@@ -1,5 +1,6 @@
 // Painting the statistics graphs at 1000 x 299: the cost follows what can
 // be seen, not the length of the histories or the height of the scores.
+#include "CellPalette.h"
 #include "DC.h"
 #include "GraphPaint.h"
 #include "StandInGraphView.h"

@@ -4,6 +4,7 @@
 //
 // Input: width (2 bytes), height (2), scroll position (4), scroll maximum
 // (4), options (1), scroll code (1), thumb (4), then the player file.
+#include "CellPalette.h"
 #include "DC.h"
 #include "GraphPaint.h"
 #include "GraphScroll.h"

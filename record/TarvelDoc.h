@@ -104,8 +104,8 @@ public:
     QString ExportSuggestion() const;
 
     // The record's commands. They drive the game window and run dialogs, so
-    // they are built with the record's dialogs (GameCommands.cpp and
-    // StatsCommands.cpp), not with the record itself.
+    // they are built with the record's dialogs in commands/, not with the
+    // record itself.
     void OnGameNew();
     void OnGameAbort();
     void EndGame();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QColor>
-
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,15 +14,6 @@ inline constexpr int kScreenCap = 30;
 inline constexpr int kPageCap = 60;
 
 inline constexpr int kModeColumns = 26;  // modes 2 to 27
-inline constexpr int kPaletteSize = 23;
-
-using Palette = std::array<QColor, kPaletteSize>;
-
-// Entry 0, black, stands for counts beyond the others.
-Palette CellPalette();
-// A cell of count games; at least one game per colour is assumed, whatever
-// the record says.
-QColor CellColour(const Palette& palette, std::int64_t count, int gamesPerColor);
 
 // What both graphs share.
 struct GraphFrame {

@@ -1,6 +1,7 @@
 #include "GraphPaint.h"
 
 #include "DC.h"
+#include "GraphSurface.h"
 #include "ScoreCensus.h"
 #include "StringTable.h"
 #include "TarvelViewBase.h"
@@ -16,107 +17,8 @@ const QColor kTitleColour(0, 128, 0);
 const QColor kLabelColour(0, 0, 150);
 const QColor kPointColour(200, 0, 0);
 
-// Far-off coordinates are brought to just beyond the surface's edge, where
-// a line parallel to an axis or a rectangle keeps every pixel it had on it.
-constexpr std::int64_t kGuard = 16;
-// Beyond this, a slanting line is cut to the part that can be seen.
-constexpr std::int64_t kSafe = 1 << 14;
 // How far beyond the surface cells are still looked at.
 constexpr int kRowReach = 64;
-
-class Surface {
-public:
-    Surface(DC& dc, int width, int height) : m_dc(dc), m_nWidth(width), m_nHeight(height) {}
-
-    DC& Dc() { return m_dc; }
-    int Width() const { return m_nWidth; }
-    int Height() const { return m_nHeight; }
-
-    int X(std::int64_t x) const { return static_cast<int>(std::clamp(x, -kGuard, m_nWidth + kGuard)); }
-    int Y(std::int64_t y) const { return static_cast<int>(std::clamp(y, -kGuard, m_nHeight + kGuard)); }
-
-    // A black line of one pixel parallel to an axis, up to but not
-    // including its end: the pixels it covers, filled.
-    void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
-    {
-        const int ax = X(x1), ay = Y(y1), bx = X(x2), by = Y(y2);
-        if (ax == bx && ay == by)
-            return;
-        // The end moves one pixel back toward the start.
-        const int ex = bx + (ax < bx ? -1 : ax > bx ? 1 : 0);
-        const int ey = by + (ay < by ? -1 : ay > by ? 1 : 0);
-        m_dc.FillSolidRect(Rect{std::min(ax, ex), std::min(ay, ey), std::max(ax, ex) + 1, std::max(ay, ey) + 1},
-                           Qt::black);
-    }
-
-    // A line in any direction; one that reaches far beyond the surface is
-    // cut where it leaves a box around it.
-    void Segment(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
-    {
-        const auto inside = [this](std::int64_t x, std::int64_t y) {
-            return x >= -kSafe && x <= m_nWidth + kSafe && y >= -kSafe && y <= m_nHeight + kSafe;
-        };
-        if (inside(x1, y1) && inside(x2, y2)) {
-            m_dc.MoveTo(static_cast<int>(x1), static_cast<int>(y1));
-            m_dc.LineTo(static_cast<int>(x2), static_cast<int>(y2));
-            return;
-        }
-        // Liang-Barsky against the box.
-        const double dx = double(x2 - x1), dy = double(y2 - y1);
-        double t0 = 0, t1 = 1;
-        const auto clip = [&t0, &t1](double p, double q) {
-            if (p == 0)
-                return q >= 0;
-            const double t = q / p;
-            if (p < 0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-            return t0 <= t1;
-        };
-        const double lo = double(-kSafe);
-        if (!clip(-dx, double(x1) - lo) || !clip(dx, double(m_nWidth + kSafe) - double(x1)) ||
-            !clip(-dy, double(y1) - lo) || !clip(dy, double(m_nHeight + kSafe) - double(y1)))
-            return;
-        m_dc.MoveTo(static_cast<int>(std::lround(double(x1) + t0 * dx)),
-                    static_cast<int>(std::lround(double(y1) + t0 * dy)));
-        m_dc.LineTo(static_cast<int>(std::lround(double(x1) + t1 * dx)),
-                    static_cast<int>(std::lround(double(y1) + t1 * dy)));
-    }
-
-    void Fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, QColor colour)
-    {
-        m_dc.FillSolidRect(Rect{X(left), Y(top), X(right), Y(bottom)}, colour);
-    }
-
-    void SetFont(const QFont& font)
-    {
-        m_dc.SetFont(font);
-        m_metrics = QFontMetrics(font);
-    }
-
-    // Text that cannot reach the surface is not drawn; the bound is
-    // generous, as a device's metrics may differ from the screen's, and
-    // needs no laying out of the text.
-    void Text(std::int64_t x, std::int64_t y, const QString& text)
-    {
-        const std::int64_t width = 2 * std::int64_t{m_metrics.maxWidth()} * text.size() + 64;
-        const std::int64_t height = 2 * std::int64_t{m_metrics.height()} + 64;
-        if (x >= m_nWidth || y >= m_nHeight || x + width <= 0 || y + height <= 0)
-            return;
-        m_dc.TextOut(static_cast<int>(x), static_cast<int>(y), text);
-    }
-
-    // How far beyond a game's x its label can reach.
-    int LabelReach() const { return 2 * m_metrics.horizontalAdvance(QStringLiteral("00000000000")) + 64; }
-    int TextHeight() const { return m_metrics.height(); }
-
-private:
-    DC& m_dc;
-    int m_nWidth;
-    int m_nHeight;
-    QFontMetrics m_metrics{QFont()};
-};
 
 QString Number(std::int64_t n)
 {
@@ -125,7 +27,7 @@ QString Number(std::int64_t n)
 
 // The x axis and the graph's title, leaving the labels' font and colour
 // for what follows.
-void PaintAxisAndTitle(Surface& s, const CTarvelViewBase& view, const GraphFrame& f, std::int64_t x0,
+void PaintAxisAndTitle(GraphSurface& s, const CTarvelViewBase& view, const GraphFrame& f, std::int64_t x0,
                        const XExtent& x, std::int64_t titleX, const char* title)
 {
     s.Line(x0, f.base, x0 + x.extent, f.base);
@@ -136,7 +38,7 @@ void PaintAxisAndTitle(Surface& s, const CTarvelViewBase& view, const GraphFrame
     s.Dc().SetTextColor(kLabelColour);
 }
 
-void PaintAllModes(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const Palette& palette,
+void PaintAllModes(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const Palette& palette,
                    const ScoreCensus& census, const GraphFrame& f, const XExtent& x, std::int64_t x0)
 {
     DC& dc = s.Dc();
@@ -208,7 +110,7 @@ private:
     QPoint m_offset;
 };
 
-void PaintCurrentMode(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const GraphFrame& f,
+void PaintCurrentMode(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const GraphFrame& f,
                       const XExtent& x, std::int64_t x0)
 {
     DC& dc = s.Dc();
@@ -248,7 +150,7 @@ void PaintCurrentMode(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& 
 }
 
 // The heading, the score axis, its picture, ticks and labels.
-void PaintFrame(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const GraphFrame& f,
+void PaintFrame(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const GraphFrame& f,
                 const XExtent& x, std::int64_t x0, int scrollPos)
 {
     DC& dc = s.Dc();
@@ -283,7 +185,7 @@ void PaintFrame(Surface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, 
 void PaintGraph(DC& dc, int width, int height, int cap, CTarvelDoc& doc, const CTarvelViewBase& view,
                 const Palette& palette, int& scrollPos, int& scrollMax)
 {
-    Surface s(dc, width, height);
+    GraphSurface s(dc, width, height);
     dc.FillSolidRect(Rect{0, 0, width, height}, view.m_crBackground);
     dc.SetBkColor(view.m_crBackground);
     dc.SetPen(1, Qt::black);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellPalette.h"
 #include "GraphGeometry.h"
 
 class CTarvelDoc;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellPalette.h"
 #include "ChildWindow.h"
 #include "GraphGeometry.h"
 

@@ -1,3 +1,4 @@
+#include "CellPalette.h"
 #include "GraphGeometry.h"
 #include "GraphScroll.h"
 #include "ScrollCodes.h"
