@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
     CTarvelDoc record;
     record.OnNewDocument();
     for (int i = 0; i < 1000000; ++i)
-        record.m_scores[i % 26].push_back(static_cast<int>((i * 7919LL) % 41));
+        record.AppendScore(i % 26, static_cast<int>((i * 7919LL) % 41));
     const std::string large = folder.filePath("Large").toStdString();
     if (!record.OnSaveDocument(QString::fromStdString(large)))
         return 1;

@@ -24,8 +24,8 @@ std::unique_ptr<CTarvelDoc> SpreadRecord(int games)
     auto doc = std::make_unique<CTarvelDoc>();
     std::mt19937 random(5);
     for (int i = 0; i < games; ++i)
-        doc->m_scores[random() % 26].push_back(int(random() % 41));
-    doc->m_scores[5].push_back(40);
+        doc->AppendScore(random() % 26, int(random() % 41));
+    doc->AppendScore(5, 40);
     return doc;
 }
 
@@ -51,7 +51,7 @@ void AllModes(benchmark::State& state)
 void AllModesHugeScore(benchmark::State& state)
 {
     auto doc = SpreadRecord(999);
-    doc->m_scores[2].push_back(2000000000);
+    doc->AppendScore(2, 2000000000);
     Paint(state, *doc, 0);
 }
 
@@ -60,9 +60,8 @@ void CurrentMode(benchmark::State& state)
 {
     auto doc = std::make_unique<CTarvelDoc>();
     std::mt19937 random(9);
-    History& h = doc->m_scores[1];
     for (int i = 0; i < state.range(0); ++i)
-        h.push_back(int(random() % 41));
+        doc->AppendScore(1, int(random() % 41));
     doc->m_nCircles = 3;
     doc->m_bCurrentMode = true;
     doc->m_bGraphScrolls = true;

@@ -45,7 +45,7 @@ void CTarvelDoc::EndGame()
 
 void CTarvelDoc::RecordResult()
 {
-    m_scores[m_nCircles - 2].push_back(m_nTurnLength - 1);
+    AppendScore(m_nCircles - 2, m_nTurnLength - 1);
     RedrawStatsWindow();
     if (!GetPathName().isEmpty()) {
         WaitCursor wait;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<unsigned char> written = doc.Serialize();
     const auto again = PlayerFile::Read(written);
     if (!again || again->circles != doc.m_nCircles || again->gamesPerColor != doc.m_nGamesPerColor ||
-        (again->showLength != 0) != doc.m_bShowLength || again->scores != doc.m_scores)
+        (again->showLength != 0) != doc.m_bShowLength || again->scores != doc.AllScores())
         std::abort();
     return 0;
 }

@@ -28,13 +28,6 @@ int ModeScrollPosition(int mode)
     return static_cast<int>((mode - 2) * (1.0 / 27) * 100.0);
 }
 
-// A plain fold, which the compiler can do many scores at a time.
-int HighestScore(const History& history, int floor)
-{
-    for (int score : history)
-        floor = std::max(floor, score);
-    return floor;
-}
 
 bool HoldsPlayerRecord(const QString& path)
 {
@@ -57,10 +50,23 @@ CTarvelDoc::~CTarvelDoc()
     g_pDoc = nullptr;
 }
 
+void CTarvelDoc::AppendScore(int history, int score)
+{
+    m_scores[std::size_t(history)].push_back(score);
+    m_census[std::size_t(history)].Add(score);
+}
+
+void CTarvelDoc::SetScores(int history, History scores)
+{
+    m_census[std::size_t(history)] = TakeCensus(scores);
+    m_scores[std::size_t(history)] = std::move(scores);
+}
+
 void CTarvelDoc::ResetRecord()
 {
     for (History& h : m_scores)
         h.clear();
+    m_census.fill({});
     m_dPause = 0.3;
     m_nGamesPerColor = 1;
     m_bShowLength = true;
@@ -81,8 +87,8 @@ bool CTarvelDoc::OnNewDocument()
     m_strPathName.clear();
     SetModifiedFlag(false);
     g_pDoc = this;
-    for (History& h : m_scores)
-        h.push_back(0);
+    for (int i = 0; i < kHistoryCount; ++i)
+        AppendScore(i, 0);
     SyncModeScrollBar();
     return true;
 }
@@ -90,10 +96,10 @@ bool CTarvelDoc::OnNewDocument()
 int CTarvelDoc::MaxScore() const
 {
     if (m_bCurrentMode)
-        return HighestScore(m_scores[m_nCircles - 2], 0);
+        return std::max(0, m_census[std::size_t(m_nCircles - 2)].highest);
     int best = 0;
-    for (const History& h : m_scores)
-        best = HighestScore(h, best);
+    for (const HistoryCensus& census : m_census)
+        best = std::max(best, census.highest);
     return best;
 }
 
@@ -136,6 +142,8 @@ bool CTarvelDoc::Serialize(std::span<const unsigned char> data)
     m_bShowLength = contents->showLength != 0;
     m_nGamesPerColor = contents->gamesPerColor;
     m_scores = std::move(contents->scores);
+    for (std::size_t i = 0; i < m_scores.size(); ++i)
+        m_census[i] = TakeCensus(m_scores[i]);
     SyncModeScrollBar();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HistoryCensus.h"
+
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
@@ -10,9 +12,6 @@
 
 class CmdUI;
 class RecordView;
-
-// Scores of one mode, oldest first.
-using History = std::vector<int>;
 
 inline constexpr int kHistoryCount = 27;  // modes 2 to 27, and one more
 inline constexpr int kMinCircles = 2;
@@ -25,9 +24,6 @@ int PlaybackInterval(double pause);
 
 // Where the mode scroll bar (range 0 to 100) stands for a mode.
 int ModeScrollPosition(int mode);
-
-// The highest of a history's scores and the floor given.
-int HighestScore(const History& history, int floor);
 
 // Whether the file at path is a player file with a record in it.
 bool HoldsPlayerRecord(const QString& path);
@@ -52,7 +48,14 @@ public:
     int m_nGamesPerColor = 1;
     int m_nTimerId = 0;
     std::array<int, kSequenceLength> m_nSequence{};
-    std::array<History, kHistoryCount> m_scores;
+
+    // The score histories, history i of mode i + 2. They change only
+    // through the record, which keeps each one's census with it.
+    const History& Scores(int history) const { return m_scores[std::size_t(history)]; }
+    const std::array<History, kHistoryCount>& AllScores() const { return m_scores; }
+    const HistoryCensus& Census(int history) const { return m_census[std::size_t(history)]; }
+    void AppendScore(int history, int score);
+    void SetScores(int history, History scores);
 
     void ResetRecord();
     void DeleteContents();
@@ -134,6 +137,8 @@ private:
     // The whole file or, failing that, the old one untouched.
     bool WriteNewFile(const QString& path, QByteArrayView bytes);
 
+    std::array<History, kHistoryCount> m_scores;
+    std::array<HistoryCensus, kHistoryCount> m_census;
     QString m_strPathName;
     QString m_strTitle;
     bool m_bModified = false;

@@ -2,8 +2,8 @@
 
 #include "DC.h"
 #include "GraphSurface.h"
-#include "ScoreCensus.h"
 #include "StringTable.h"
+#include "TarvelDoc.h"
 #include "TarvelViewBase.h"
 
 #include <QFontMetrics>
@@ -38,8 +38,11 @@ void PaintAxisAndTitle(GraphSurface& s, const CTarvelViewBase& view, const Graph
     s.Dc().SetTextColor(kLabelColour);
 }
 
+// Each mode's games by score.
+using ModeCensus = std::array<const HistoryCensus*, kModeColumns>;
+
 void PaintAllModes(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewBase& view, const Palette& palette,
-                   const ScoreCensus& census, const GraphFrame& f, const XExtent& x, std::int64_t x0)
+                   const ModeCensus& census, const GraphFrame& f, const XExtent& x, std::int64_t x0)
 {
     DC& dc = s.Dc();
     const int cw = x.unit;
@@ -54,7 +57,7 @@ void PaintAllModes(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewBase
             s.Text(ModeLabelX(x0, i, cw), ModeLabelY(f), Number(i + 2));
         }
         if (rows.low <= rows.high) {
-            const std::vector<std::uint32_t>& counts = census.counts[std::size_t(i)];
+            const std::vector<std::uint32_t>& counts = census[std::size_t(i)]->rows;
             // Rows of one colour are filled together; white ones lie on the
             // white that is already there.
             const std::int64_t high = std::min<std::int64_t>(rows.high, std::int64_t(counts.size()) - 1);
@@ -114,7 +117,7 @@ void PaintCurrentMode(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewB
                       const XExtent& x, std::int64_t x0)
 {
     DC& dc = s.Dc();
-    const History& history = doc.m_scores[static_cast<std::size_t>(doc.m_nCircles - 2)];
+    const History& history = doc.Scores(doc.m_nCircles - 2);
     const int sp = x.unit;
     PaintAxisAndTitle(s, view, f, x0, x, CurrentModeTitleX(x0, x), Strings::CurrentModeTitle);
     const std::int64_t top = doc.m_bGridLines ? f.base - f.yExtent : f.base;
@@ -191,13 +194,20 @@ void PaintGraph(DC& dc, int width, int height, int cap, CTarvelDoc& doc, const C
     dc.SetPen(1, Qt::black);
 
     const bool current = doc.m_bCurrentMode;
-    // Rows are at least a pixel high: no score above the base line's height
-    // and the reach has a cell that can be seen.
-    ScoreCensus census;
-    if (!current)
-        census = TakeCensus(doc, static_cast<unsigned>(std::clamp<std::int64_t>(
-                                     std::int64_t{BaseLine(height)} + cap + kRowReach + 1, 0, 1 << 24)));
-    const GraphFrame f = ComputeFrame(width, height, current ? doc.MaxScore() : census.highest, current, cap);
+    // The record keeps the games of every score a surface shows. Rows are
+    // at least a pixel high, so one taller than that, with scores as high,
+    // has its rows counted afresh.
+    ModeCensus census{};
+    std::array<HistoryCensus, kModeColumns> counted;
+    const std::int64_t reach = std::int64_t{BaseLine(height)} + cap + kRowReach + 1;
+    for (int i = 0; !current && i < kModeColumns; ++i) {
+        census[std::size_t(i)] = &doc.Census(i);
+        if (reach > kCensusRows && doc.Census(i).beyond != 0) {
+            counted[std::size_t(i)] = TakeCensus(doc.Scores(i), static_cast<unsigned>(std::min<std::int64_t>(reach, 1 << 24)));
+            census[std::size_t(i)] = &counted[std::size_t(i)];
+        }
+    }
+    const GraphFrame f = ComputeFrame(width, height, doc.MaxScore(), current, cap);
     const XExtent x = current ? CurrentModeExtent(f.plotWidth, doc.GamesInMode(), cap)
                               : AllModesExtent(f.plotWidth, cap);
     ScrollState scroll{doc.m_bGraphScrolls, scrollPos, scrollMax};

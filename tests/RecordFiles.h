@@ -30,6 +30,6 @@ inline void SaveRecordWithScore(const QString& path, int score)
 {
     CTarvelDoc doc;
     doc.OnNewDocument();
-    doc.m_scores[1].push_back(score);
+    doc.AppendScore(1, score);
     QVERIFY(doc.OnSaveDocument(path));
 }

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(Frame()->windowState() & Qt::WindowMaximized);
         QCOMPARE(Frame()->windowTitle(), QStringLiteral("Untitled - Tarvel"));
         QCOMPARE(g_pDoc, &Doc());
-        QCOMPARE(Doc().m_scores[1], History{0});
+        QCOMPARE(Doc().Scores(1), History{0});
         QCOMPARE(Frame()->centralWidget(), &View());
         QCOMPARE(Frame()->statusBar()->currentMessage(), QString());
     }
@@ -159,9 +159,9 @@ private slots:
 
         Frame()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Frame()));
-        Doc().m_scores[1].push_back(7);
+        Doc().AppendScore(1, 7);
         QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(Doc().m_scores[1], History{0});
+        QCOMPARE(Doc().Scores(1), History{0});
         QString title;
         AnswerNextModal([&title](QWidget* dialog) {
             title = dialog->windowTitle();
@@ -301,9 +301,9 @@ private slots:
         Trigger(ID_FILE_SAVE_AS);
         QCOMPARE(saveAs, QStringLiteral("Save As"));
 
-        Doc().m_scores[1].push_back(3);
+        Doc().AppendScore(1, 3);
         Trigger(ID_FILE_NEW);
-        QCOMPARE(Doc().m_scores[1], History{0});
+        QCOMPARE(Doc().Scores(1), History{0});
         Trigger(ID_APP_EXIT);
         QVERIFY(!Frame()->isVisible());
     }
@@ -314,8 +314,8 @@ private slots:
         QAction* item = Menu(Frame(), 0)->actions().at(3);
         QCOMPARE(item, Frame()->Action(ID_FILE_EXPORT));
         QCOMPARE(item->toolTip(), QStringLiteral("Export Scores"));
-        Doc().m_scores[0] = {0, 1};
-        Doc().m_scores[26] = {};
+        Doc().SetScores(0, {0, 1});
+        Doc().SetScores(26, {});
         QString offered;
         AnswerNextModal([&](QWidget* modal) {
             auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -457,7 +457,7 @@ private slots:
                 [&shape] { shape = QGuiApplication::overrideCursor()->shape(); });
         Trigger(ID_FILE_NEW);
         Trigger(ID_FILE_MRU_FILE1);
-        QCOMPARE(Doc().m_scores[1], History({0, 6}));
+        QCOMPARE(Doc().Scores(1), History({0, 6}));
         QCOMPARE(shape, int(Qt::WaitCursor));
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
@@ -506,7 +506,7 @@ private slots:
         // A recent file opens from the menu; one that is gone leaves it.
         Trigger(ID_FILE_MRU_FILE3);
         QCOMPARE(Doc().GetTitle(), QStringLiteral("cy"));
-        QCOMPARE(Doc().m_scores[1], History({0, 3}));
+        QCOMPARE(Doc().Scores(1), History({0, 3}));
         QVERIFY(QFile::remove(File("dot")));
         QString message;
         AcceptNextMessage(&message);
@@ -581,7 +581,7 @@ private slots:
         SaveRecordWithScore(File("Gus"), 9);
         QVERIFY(Start({File("Gus")}));
         QCOMPARE(Frame()->windowTitle(), QStringLiteral("Gus - Tarvel"));
-        QCOMPARE(Doc().m_scores[1], History({0, 9}));
+        QCOMPARE(Doc().Scores(1), History({0, 9}));
     }
 
     void anUnreadableFileEndsTheStart()

@@ -125,7 +125,7 @@ private slots:
         doc.NewRecord();
         if (!player.isEmpty())
             doc.SaveUnderPlayerName(player);
-        doc.m_scores[2] = {0, 6};
+        doc.SetScores(2, {0, 6});
         QString shown;
         QString title;
         QString suffix;

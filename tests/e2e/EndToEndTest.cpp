@@ -130,7 +130,7 @@ class EndToEndTest : public QObject, public AppUnderTest {
 
     bool EveryHistoryIs(const History& h) const
     {
-        for (const History& scores : Doc().m_scores)
+        for (const History& scores : Doc().AllScores())
             if (scores != h)
                 return false;
         return true;
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(recent->isVisible() && recent->isEnabled());
         recent->trigger();
         QCOMPARE(Title(), QStringLiteral("Bob - Tarvel"));
-        QCOMPARE(Doc().m_scores[1], History({0, 3, 0}));
+        QCOMPARE(Doc().Scores(1), History({0, 3, 0}));
 
         // One more circle, by the scroll bar's lower arrow.
         StandardScrollBar* bar = Game()->ScrollBarWidget();
@@ -326,7 +326,7 @@ private slots:
 
         Frame()->Action(ID_FILE_NEW)->trigger();
         Doc().m_nCircles = 7;
-        Doc().m_scores[1].push_back(9);
+        Doc().AppendScore(1, 9);
         shown.clear();
         if (!message.isEmpty())
             AcceptNextMessage(&shown);

@@ -173,7 +173,7 @@ private slots:
         QVERIFY(Game()->m_bShowMistake);
         QCOMPARE(Game()->m_nWrongCircle, wrong);
         QCOMPARE(Game()->m_nRightCircle, Member(1));
-        QCOMPARE(Doc().m_scores[1], History({0, 1}));
+        QCOMPARE(Doc().Scores(1), History({0, 1}));
         QCOMPARE(m_view->m_nStatsRedraws, stats + 1);
         const QByteArray saved = FileBytes(m_dir->filePath("player"));
         QCOMPARE(saved.size(), 344);
@@ -196,7 +196,7 @@ private slots:
         ShowTurn();
         Press(CentreOf(OtherThan(Member(0))));
         QCOMPARE(asked, 1);
-        QCOMPARE(Doc().m_scores[1], History({0, 0}));
+        QCOMPARE(Doc().Scores(1), History({0, 0}));
         QCOMPARE(Doc().GetTitle(), QStringLiteral("Bob"));
         QCOMPARE(Doc().GetPathName(), QDir::current().absoluteFilePath("Bob"));
         QCOMPARE(FileBytes(m_dir->filePath("Bob")), Bytes(Doc()));
@@ -207,7 +207,7 @@ private slots:
         ShowTurn();
         Press(CentreOf(OtherThan(Member(0))));
         QCOMPARE(asked, 1);
-        QCOMPARE(Doc().m_scores[1], History({0, 0, 1}));
+        QCOMPARE(Doc().Scores(1), History({0, 0, 1}));
         QCOMPARE(FileBytes(m_dir->filePath("Bob")), Bytes(Doc()));
     }
 
@@ -286,7 +286,7 @@ private slots:
             QCOMPARE(asked, game);
         }
         QVERIFY(Doc().GetPathName().isEmpty());
-        QCOMPARE(Doc().m_scores[1], History({0, 0, 0}));
+        QCOMPARE(Doc().Scores(1), History({0, 0, 0}));
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
     }
 
@@ -295,7 +295,7 @@ private slots:
         Click(0);
         QCOMPARE(Game()->m_nEntered, 0);
         QCOMPARE(Game()->m_nHighlight, GameWindow::kNoHighlight);
-        QCOMPARE(Doc().m_scores[1], History{0});
+        QCOMPARE(Doc().Scores(1), History{0});
     }
 
     void hitTestUsesTheLastLayout()
@@ -348,7 +348,7 @@ private slots:
         Release(QPoint(5000, 10));
         Press(CentreOf(OtherThan(Member(1))));
         QVERIFY(!Doc().m_bInGame);
-        QCOMPARE(Doc().m_scores[1], History({0, 0}));
+        QCOMPARE(Doc().Scores(1), History({0, 0}));
     }
 
     void pressOnNoCircleThenReleaseCompletesAnOpenTurn()
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(Doc().m_nTurnLength, 1);
         QVERIFY(Game()->m_bPlayback && Game()->m_bFlashRing);
         QCOMPARE(Game()->m_nShown, 0);
-        QCOMPARE(Doc().m_scores[1], History{0});
+        QCOMPARE(Doc().Scores(1), History{0});
     }
 
     void newWhileTheGameWindowIsHiddenDoesNothing()
@@ -408,7 +408,7 @@ private slots:
         QVERIFY(!Doc().m_bInGame);
         QVERIFY(!Game()->HasTimer(1));
         QVERIFY(Game()->m_bFlashRing && Game()->m_bLit && Game()->m_bPlayback);
-        QCOMPARE(Doc().m_scores[1], History{0});
+        QCOMPARE(Doc().Scores(1), History{0});
         Doc().OnGameAbort();  // no game: only clears the flag again
         QVERIFY(!Doc().m_bInGame);
         // A new game begins with the flash-off tick.
@@ -557,7 +557,7 @@ private slots:
         QVERIFY(Game()->m_bShowMistake);
         QCOMPARE(Game()->m_nWrongCircle, 1);
         QCOMPARE(Game()->m_nRightCircle, 0);
-        QCOMPARE(Doc().m_scores[1], History({0, 3}));
+        QCOMPARE(Doc().Scores(1), History({0, 3}));
         QCOMPARE(FileBytes(m_dir->filePath("keys")), Bytes(Doc()));
     }
 
@@ -625,7 +625,7 @@ private slots:
         QCOMPARE(Game()->m_nWrongCircle, next);
         QCOMPARE(Game()->m_nRightCircle, circle);
         QCOMPARE(Game()->Picture().pixelColor(CentreOf(next)), QColor(200, 0, 0));
-        QCOMPARE(Doc().m_scores[25], History({0, 1}));
+        QCOMPARE(Doc().Scores(25), History({0, 1}));
     }
 
     // A second press of the same key some time after the first, which
@@ -690,7 +690,7 @@ private slots:
         Press(CentreOf(Member(199)));
         QVERIFY(!Doc().m_bInGame);
         QVERIFY(!Game()->HasTimer(1));
-        QCOMPARE(Doc().m_scores[1], History({0, 200}));
+        QCOMPARE(Doc().Scores(1), History({0, 200}));
         QCOMPARE(FileBytes(m_dir->filePath("long")), Bytes(Doc()));
         Release(CentreOf(Member(199)));
         QVERIFY(!Game()->m_bPlayback);

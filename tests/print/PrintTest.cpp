@@ -179,7 +179,7 @@ private slots:
         {
             CTarvelDoc record;
             record.OnNewDocument();
-            record.m_scores[0] = {0, 3, 3};
+            record.SetScores(0, {0, 3, 3});
             QVERIFY(record.OnSaveDocument(File("Dan")));
         }
         QStringList args = switches;

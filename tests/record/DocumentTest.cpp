@@ -32,7 +32,7 @@ QByteArray SavedRecord(const QString& path, int score = 4)
 
 bool IsFresh(const CTarvelDoc& doc)
 {
-    for (const History& h : doc.m_scores)
+    for (const History& h : doc.AllScores())
         if (h != History{0})
             return false;
     return doc.GetTitle() == QLatin1String("Untitled") && doc.GetPathName().isEmpty() &&
@@ -97,7 +97,7 @@ private slots:
         QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
         view.m_calls.clear();
         QVERIFY(doc.OpenRecord(At("Alice")));
-        QCOMPARE(doc.m_scores[1], History({0, 6}));
+        QCOMPARE(doc.Scores(1), History({0, 6}));
         QCOMPARE(doc.GetPathName(), At("Alice"));
         QCOMPARE(doc.GetTitle(), QStringLiteral("Alice"));
         QCOMPARE(doc.m_dPause, 0.3);
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(doc.OpenRecord(At("empty")));
         QCOMPARE(g_pDoc, &doc);
         QCOMPARE(messages.size(), 0);
-        for (const History& h : doc.m_scores)
+        for (const History& h : doc.AllScores())
             QVERIFY(h.empty());
         QCOMPARE(doc.m_nCircles, 3);
         QCOMPARE(doc.m_nGamesPerColor, 1);
@@ -137,12 +137,12 @@ private slots:
         SavedRecord(At("Same"), 2);
         CTarvelDoc doc;
         QVERIFY(doc.OpenRecord(At("Same")));
-        doc.m_scores[1].push_back(9);
+        doc.AppendScore(1, 9);
         QVERIFY(doc.OpenRecord(At("Same")));
         QVERIFY(doc.OpenRecord(m_dir.path() + "/./Same"));
         QVERIFY(QFile::link(At("Same"), At("SameLink")));
         QVERIFY(doc.OpenRecord(At("SameLink")));
-        QCOMPARE(doc.m_scores[1], History({0, 2, 9}));
+        QCOMPARE(doc.Scores(1), History({0, 2, 9}));
         QCOMPARE(doc.GetPathName(), At("Same"));
     }
 
@@ -153,7 +153,7 @@ private slots:
         CTarvelDoc doc;
         QVERIFY(doc.OpenRecord(At("Bob")));
         QVERIFY(doc.OpenRecord(At("bob")));
-        QCOMPARE(doc.m_scores[1], History({0, 3}));
+        QCOMPARE(doc.Scores(1), History({0, 3}));
         QCOMPARE(doc.GetTitle(), QStringLiteral("bob"));
     }
 
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(messages.at(0).at(0).toString(), message);
         QCOMPARE(doc.GetPathName(), At("kept"));
         QCOMPARE(doc.GetTitle(), QStringLiteral("kept"));
-        QCOMPARE(doc.m_scores[1], History({0, 8}));
+        QCOMPARE(doc.Scores(1), History({0, 8}));
     }
 
     void saveAsSuggestion_data()
@@ -244,7 +244,7 @@ private slots:
     {
         CTarvelDoc doc;
         doc.NewRecord();
-        doc.m_scores[4].push_back(11);
+        doc.AppendScore(4, 11);
         QSignalSpy recent(&doc, &CTarvelDoc::recentFileAdded);
         QVERIFY(doc.SaveRecordAs(At("Carol.tvl")));
         QCOMPARE(FileBytes(At("Carol.tvl")), Bytes(doc));
@@ -272,7 +272,7 @@ private slots:
         Write(work.filePath("Bob"), "someone else's bytes");
         CTarvelDoc doc;
         doc.NewRecord();
-        doc.m_scores[1].push_back(4);
+        doc.AppendScore(1, 4);
         QSignalSpy recent(&doc, &CTarvelDoc::recentFileAdded);
         QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
         doc.SaveUnderPlayerName("Bob");
@@ -317,7 +317,7 @@ private slots:
         CTarvelDoc doc;
         QVERIFY(doc.OpenRecord(At("Eve")));
         for (int i = 0; i < 100; ++i)
-            doc.m_scores[1].push_back(i);
+            doc.AppendScore(1, i);
         doc.SetModifiedFlag(true);
         QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
         bool saved = true;
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Disk full while accessing %1.").arg(At("Eve")));
         QCOMPARE(FileBytes(At("Eve")), old);
         QCOMPARE(doc.IsModified(), true);
-        QCOMPARE(doc.m_scores[1].size(), std::size_t(102));
+        QCOMPARE(doc.Scores(1).size(), std::size_t(102));
         const QStringList left = QDir(m_dir.path()).entryList({"Eve*"}, QDir::Files | QDir::Hidden);
         QCOMPARE(left, QStringList{"Eve"});
     }
@@ -342,7 +342,7 @@ private slots:
         CTarvelDoc doc;
         doc.NewRecord();
         for (int i = 0; i < 100; ++i)
-            doc.m_scores[1].push_back(i);
+            doc.AppendScore(1, i);
         QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
         bool exported = true;
         {
@@ -356,7 +356,7 @@ private slots:
         const QStringList left = QDir(m_dir.path()).entryList({"old.csv*"}, QDir::Files | QDir::Hidden);
         QCOMPARE(left, QStringList{"old.csv"});
         // The record itself is untouched, and the next try can succeed.
-        QCOMPARE(doc.m_scores[1].size(), std::size_t(101));
+        QCOMPARE(doc.Scores(1).size(), std::size_t(101));
         QVERIFY(doc.ExportScores(At("old.csv")));
         QVERIFY(FileBytes(At("old.csv")).startsWith("circles,game,score\n2,1,0\n3,1,0\n3,2,0\n3,3,1\n"));
     }
@@ -422,7 +422,7 @@ private slots:
         CTarvelDoc doc;
         doc.NewRecord();
         for (int i = 0; i < 100; ++i)
-            doc.m_scores[1].push_back(i);
+            doc.AppendScore(1, i);
         QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
         {
             const FileSizeLimit limit(64);

@@ -19,7 +19,7 @@ QByteArray RecordBytes(int seed)
     CTarvelDoc doc;
     doc.OnNewDocument();
     for (int i = 0; i < 100000; ++i)
-        doc.m_scores[i % 26].push_back((i * 7 + seed) % 41);
+        doc.AppendScore(i % 26, (i * 7 + seed) % 41);
     return Bytes(doc);
 }
 

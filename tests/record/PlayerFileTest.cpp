@@ -54,7 +54,7 @@ private slots:
     {
         CTarvelDoc doc;
         doc.OnNewDocument();
-        doc.m_scores[1].push_back(4);
+        doc.AppendScore(1, 4);
         const QByteArray bytes = Bytes(doc.Serialize());
         QCOMPARE(bytes.size(), 344);
         QCOMPARE(bytes.toHex(), ExampleFile().toHex());
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(doc.m_bShowLength, true);
         QCOMPARE(doc.m_nGamesPerColor, 1);
         for (int i = 0; i < kHistoryCount; ++i)
-            QCOMPARE(doc.m_scores[i], i == 1 ? History({0, 4}) : History{0});
+            QCOMPARE(doc.Scores(i), i == 1 ? History({0, 4}) : History{0});
     }
 
     void largeRandomRecordRoundTrips()
@@ -79,12 +79,13 @@ private slots:
         written.m_nCircles = 17;
         written.m_bShowLength = false;
         written.m_nGamesPerColor = 42;
-        for (History& h : written.m_scores) {
-            h.resize(random() % 5000);
+        for (int i = 0; i < kHistoryCount; ++i) {
+            History h(random() % 5000);
             for (int& score : h)
                 score = static_cast<int>(random() % 1127);
+            written.SetScores(i, h);
         }
-        written.m_scores[8].clear();
+        written.SetScores(8, {});
 
         CTarvelDoc read;
         read.m_dPause = 1.5;
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(read.m_nCircles, 17);
         QCOMPARE(read.m_bShowLength, false);
         QCOMPARE(read.m_nGamesPerColor, 42);
-        QVERIFY(read.m_scores == written.m_scores);
+        QVERIFY(read.AllScores() == written.AllScores());
         QCOMPARE(read.m_dPause, 0.3);
         QCOMPARE(read.m_bCurrentMode, false);
     }
@@ -182,7 +183,7 @@ private slots:
         doc.m_nCircles = 5;
         QVERIFY(!doc.Serialize(Span(file)));
         QCOMPARE(doc.m_nCircles, 5);
-        for (const History& h : doc.m_scores)
+        for (const History& h : doc.AllScores())
             QCOMPARE(h, History{0});
     }
 

@@ -2,10 +2,35 @@
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
+
+namespace {
+
+QByteArray Ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values)
+        bytes.append(reinterpret_cast<const char*>(&v), 4);  // little-endian here
+    return bytes;
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
 
 class RecordTest : public QObject {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
 
 private slots:
     void freshRecordHasDefaultsAndOneZeroPerHistory()
@@ -23,7 +48,7 @@ private slots:
         QCOMPARE(doc.m_bInGame, false);
         QCOMPARE(doc.m_bGraphScrolls, false);
         QCOMPARE(doc.m_bGridLines, false);
-        for (const History& h : doc.m_scores)
+        for (const History& h : doc.AllScores())
             QCOMPARE(h, History{0});
         QCOMPARE(doc.GamesInMode(), 1);
         QCOMPARE(doc.MaxScore(), 0);
@@ -31,13 +56,65 @@ private slots:
         QCOMPARE(view.m_calls, QStringList({"pos 3", "game", "stats"}));
     }
 
+    // The census the record keeps as it changes, against one taken of the
+    // histories afresh; each step: "new", "append H S", "set H", "reset",
+    // "open FILE".
+    void theKeptCensusFollowsEveryChange_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("games") << QStringList{"new", "append 1 4", "append 1 0", "append 25 7"};
+        QTest::newRow("past the counted rows") << QStringList{"new", "append 2 65535", "append 2 65536", "append 2 3"};
+        QTest::newRow("a huge score") << QStringList{"new", "append 0 2000000000", "append 0 1"};
+        QTest::newRow("negative scores") << QStringList{"new", "append 4 -3", "append 4 -2000000000"};
+        QTest::newRow("set and reset") << QStringList{"new", "set 1", "append 1 2", "reset", "append 1 6"};
+        QTest::newRow("open") << QStringList{"new", "append 1 9", "open good", "append 0 5"};
+        QTest::newRow("damaged open") << QStringList{"new", "append 1 9", "open cut", "append 1 1"};
+        QTest::newRow("new after games") << QStringList{"new", "append 1 9", "append 26 12", "new"};
+    }
+
+    void theKeptCensusFollowsEveryChange()
+    {
+        QFETCH(QStringList, steps);
+        Write(m_dir.filePath("good"), Ints({5, 1, 1, 1127, 3, 0, 2, 70000, 2, 1127, 26, -1, 1128}));
+        Write(m_dir.filePath("cut"), Ints({5, 1, 1, 1127, 3, 0, 2}));
+        CTarvelDoc doc;
+        for (const QString& step : steps) {
+            const QStringList words = step.split(u' ');
+            if (words[0] == "new")
+                doc.NewRecord();
+            else if (words[0] == "append")
+                doc.AppendScore(words[1].toInt(), words[2].toInt());
+            else if (words[0] == "set")
+                doc.SetScores(words[1].toInt(), {3, 3, 0, 100000});
+            else if (words[0] == "reset")
+                doc.ResetRecord();
+            else
+                doc.OpenRecord(m_dir.filePath(words[1]));
+            for (int i = 0; i < kHistoryCount; ++i)
+                QVERIFY2(doc.Census(i) == TakeCensus(doc.Scores(i)), qPrintable(step + " in history " + QString::number(i)));
+        }
+    }
+
+    // Worked by hand: the rows end at the highest score below the limit.
+    void aCensusByHand()
+    {
+        CTarvelDoc doc;
+        doc.SetScores(3, {2, 0, 2, 70000, -1, 5});
+        const HistoryCensus& census = doc.Census(3);
+        QCOMPARE(census.rows, std::vector<std::uint32_t>({1, 0, 2, 0, 0, 1}));
+        QCOMPARE(census.beyond, std::uint64_t{2});
+        QCOMPARE(census.highest, 70000);
+        QCOMPARE(doc.Census(4).highest, std::numeric_limits<int>::min());
+        QVERIFY(doc.Census(4).rows.empty());
+    }
+
     void queriesAfterAGameInModeFour()
     {
         CTarvelDoc doc;
         doc.OnNewDocument();
-        doc.m_scores[2].push_back(5);
+        doc.AppendScore(2, 5);
         doc.m_nCircles = 4;
-        QCOMPARE(doc.m_scores[2], History({0, 5}));
+        QCOMPARE(doc.Scores(2), History({0, 5}));
         QCOMPARE(doc.GamesInMode(), 2);
         QCOMPARE(doc.MaxScore(), 5);
         doc.m_bCurrentMode = true;
@@ -52,8 +129,8 @@ private slots:
     {
         CTarvelDoc doc;
         doc.OnNewDocument();
-        doc.m_scores[26].push_back(9);
-        doc.m_scores[0].push_back(4);
+        doc.AppendScore(26, 9);
+        doc.AppendScore(0, 4);
         QCOMPARE(doc.MaxScore(), 9);
         doc.m_bCurrentMode = true;
         doc.m_nCircles = 2;
@@ -90,7 +167,7 @@ private slots:
         QCOMPARE(doc.m_nTurnLength, 7);
         QCOMPARE(doc.m_nTimerId, 4);
         QCOMPARE(doc.m_nSequence[0], 6);
-        for (const History& h : doc.m_scores)
+        for (const History& h : doc.AllScores())
             QVERIFY(h.empty());
     }
 

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     doc.OnNewDocument();
     const int seed = std::atoi(argv[2]);
     for (int i = 0; i < 100000; ++i)
-        doc.m_scores[i % 26].push_back((i * 7 + seed) % 41);
+        doc.AppendScore(i % 26, (i * 7 + seed) % 41);
     std::puts("ready");
     std::fflush(stdout);
     char go = 0;

@@ -45,12 +45,12 @@ private slots:
     {
         CTarvelDoc doc;
         doc.OnNewDocument();
-        doc.m_scores[1].push_back(4);
+        doc.AppendScore(1, 4);
         QByteArray expected("circles,game,score\n2,1,0\n3,1,0\n3,2,4\n");
         for (const char* circles : {"4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
                                     "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27"})
             expected += QByteArray(circles) + ",1,0\n";
-        QCOMPARE(Csv(doc.m_scores), expected);
+        QCOMPARE(Csv(doc.AllScores()), expected);
     }
 
     void noGamesAtAllIsTheHeaderAlone()
@@ -62,14 +62,15 @@ private slots:
     {
         std::mt19937 random(2026);
         CTarvelDoc doc;
-        for (History& h : doc.m_scores) {
-            h.resize(random() % 60);
+        for (int i = 0; i < kHistoryCount; ++i) {
+            History h(random() % 60);
             for (int& score : h)
                 score = int(random() % 250);
+            doc.SetScores(i, h);
         }
-        doc.m_scores[7].clear();
+        doc.SetScores(7, {});
         // The history that belongs to no mode is left out.
-        doc.m_scores[26] = {1, 2};
+        doc.SetScores(26, {1, 2});
         QTemporaryDir dir;
         QVERIFY(doc.ExportScores(dir.filePath("scores.csv")));
 
@@ -84,7 +85,7 @@ private slots:
             QCOMPARE(fields[1].toInt(), int(h.size()) + 1);
             h.push_back(fields[2].toInt());
         }
-        Histories played = doc.m_scores;
+        Histories played = doc.AllScores();
         played[26].clear();
         QCOMPARE(back, played);
     }

@@ -57,17 +57,17 @@ void Fill(CTarvelDoc& doc, Record record)
     case Fresh: break;
     case ManyModes:
     case ReachingAbove:
-        for (History& h : doc.m_scores)
-            h = games(int(random() % 300), 40);
+        for (int i = 0; i < kHistoryCount; ++i)
+            doc.SetScores(i, games(int(random() % 300), 40));
         if (record == ReachingAbove)
-            doc.m_scores[3].push_back(400);
+            doc.AppendScore(3, 400);
         break;
-    case Games150: doc.m_scores[1] = games(150, 12); break;
-    case Games300: doc.m_scores[1] = games(300, 20); break;
-    case Games10: doc.m_scores[1] = {0, 3, 3, 3, 1, 7, 7, 2, 0, 5}; break;
-    case Games130: doc.m_scores[1] = games(130, 6); break;
-    case NoGames: doc.m_scores[1].clear(); break;
-    case OddScores: doc.m_scores[1] = {4, -3, 0, -20, 2, 90, 1, 1, -1, 3, 0}; break;
+    case Games150: doc.SetScores(1, games(150, 12)); break;
+    case Games300: doc.SetScores(1, games(300, 20)); break;
+    case Games10: doc.SetScores(1, {0, 3, 3, 3, 1, 7, 7, 2, 0, 5}); break;
+    case Games130: doc.SetScores(1, games(130, 6)); break;
+    case NoGames: doc.SetScores(1, {}); break;
+    case OddScores: doc.SetScores(1, {4, -3, 0, -20, 2, 90, 1, 1, -1, 3, 0}); break;
     }
 }
 
@@ -295,10 +295,10 @@ private slots:
         QFETCH(int, games0);
         QFETCH(int, games1);
         QFETCH(int, games2);
-        History& h = Doc().m_scores[0];
-        h = History(std::size_t(games0), 0);
+        History h(std::size_t(games0), 0);
         h.insert(h.end(), std::size_t(games1), 1);
         h.insert(h.end(), std::size_t(games2), 2);
+        Doc().SetScores(0, h);
         Doc().m_nGamesPerColor = perColour;
         Redraw();
         QFETCH(int, entry0);
@@ -312,7 +312,7 @@ private slots:
 
     void gamesPerColourBelowOne()
     {
-        Doc().m_scores[0] = History(3, 1);
+        Doc().SetScores(0, History(3, 1));
         Doc().m_nGamesPerColor = 0;
         Redraw();
         QCOMPARE(At(90, 145), Entry(3));
@@ -350,7 +350,7 @@ private slots:
     // Mode 3 with 0, 0, 1: SP 30, dots at (79, 190), (109, 190), (139, 160).
     void currentModeDotsAndLines()
     {
-        Doc().m_scores[1] = {0, 0, 1};
+        Doc().SetScores(1, {0, 0, 1});
         Doc().OnStatsCurrentMode();
         // The first dot lies under the score axis and score 0's tick.
         QCOMPARE(At(79, 191), kRed);
@@ -417,7 +417,7 @@ private slots:
         QFETCH(bool, heading);
         QFETCH(int, x);
         QVERIFY(Start(width));
-        Doc().m_scores[1] = History(std::size_t(games), 0);
+        Doc().SetScores(1, History(std::size_t(games), 0));
         Doc().OnStatsCurrentMode();
         if (heading)
             CheckText(x, 15, QStringLiteral("3-Circle Game"), View().m_fontHeading, kBlack);
@@ -427,7 +427,7 @@ private slots:
 
     void emptyHistory()
     {
-        Doc().m_scores[1].clear();
+        Doc().SetScores(1, {});
         Doc().OnStatsCurrentMode();
         QCOMPARE(At(79, 190), kBlack);
         QCOMPARE(At(108, 190), kBlack);
@@ -443,8 +443,9 @@ private slots:
     // 300 games at W 700: SP 3, maximum 306. Game 150 scores 1, the rest 0.
     void scrolledGraphMovesWithItsPosition()
     {
-        Doc().m_scores[1] = History(300, 0);
-        Doc().m_scores[1][150] = 1;
+        History games(300, 0);
+        games[150] = 1;
+        Doc().SetScores(1, games);
         Doc().OnStatsCurrentMode();
         QVERIFY(Doc().m_bGraphScrolls);
         QCOMPARE(Stats()->m_nScrollMax, 306);
@@ -485,7 +486,7 @@ private slots:
     // A score of 2,000,000,000: CH 1, the graph cut off at the top edge.
     void aHugeScore()
     {
-        Doc().m_scores[0].push_back(2000000000);
+        Doc().AppendScore(0, 2000000000);
         Redraw();
         QCOMPARE(At(90, 189), Entry(1));  // row 0, one pixel high
         QCOMPARE(At(90, 188), kWhite);
@@ -498,7 +499,7 @@ private slots:
         CheckText(48, 169 - 17, QStringLiteral("17"), View().m_fontSmall, kLabel);
         CheckText(292, 15, QStringLiteral("N-Circle Games"), View().m_fontHeading, kBlack);
 
-        Doc().m_scores[1] = {0, 0, 2000000000};
+        Doc().SetScores(1, {0, 0, 2000000000});
         Doc().OnStatsCurrentMode();
         QCOMPARE(At(109, 190), kRed);
         // The line from the second dot to the far point at (139, 190 - 2e9)

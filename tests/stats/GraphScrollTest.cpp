@@ -71,8 +71,9 @@ class GraphScrollTest : public QObject, public ViewUnderTest {
     // and sits at X0 + 450, y 160.
     void ThreeHundredGames()
     {
-        Doc().m_scores[1] = History(300, 0);
-        Doc().m_scores[1][150] = 1;
+        History games(300, 0);
+        games[150] = 1;
+        Doc().SetScores(1, games);
         Doc().OnStatsCurrentMode();
     }
 
@@ -210,7 +211,7 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         StatsWindow* stats = view.m_pStatsWnd;
-        doc.m_scores[1] = History(300, 0);
+        doc.SetScores(1, History(300, 0));
         doc.m_bCurrentMode = true;
         doc.RedrawStatsWindow();
         QVERIFY(doc.m_bGraphScrolls);

@@ -50,7 +50,7 @@ private slots:
     // at (79 + 1370 / 2, 6325) = (764, 6325), the heading at (799, 15).
     void allModesOnAPage()
     {
-        Doc().m_scores[0].push_back(20);
+        Doc().AppendScore(0, 20);
         Print();
         QCOMPARE(At(0, 0), kWhite);  // the page was filled
         QCOMPARE(At(4799, 6399), kWhite);
@@ -79,7 +79,7 @@ private slots:
     // fresh history: M 1, CH 60, the dots on the x axis.
     void currentModeOnAPage()
     {
-        Doc().m_scores[1] = History(300, 0);
+        Doc().SetScores(1, History(300, 0));
         Doc().OnStatsCurrentMode();
         Print();
         QCOMPARE(At(79 + 4485, 6291), kRed);        // game 300
@@ -107,7 +107,7 @@ private slots:
     // window afterwards, its thumb where it was.
     void aPrintoutThatFitsResetsTheWindowsPosition()
     {
-        Doc().m_scores[1] = History(300, 0);
+        Doc().SetScores(1, History(300, 0));
         Doc().OnStatsCurrentMode();
         QCOMPARE(Stats()->m_nScrollMax, 306);
         for (int i = 0; i < 4; ++i)

@@ -84,7 +84,7 @@ inline void PaintReferenceGraph(QImage& image, CTarvelDoc& doc, const CTarvelVie
             A += CW;
             for (int s = 0; s <= M; ++s) {
                 int c = 0;
-                for (int v : doc.m_scores[i])
+                for (int v : doc.Scores(i))
                     c += v == s ? 1 : 0;
                 QColor colour = white;
                 if (c != 0) {
@@ -100,7 +100,7 @@ inline void PaintReferenceGraph(QImage& image, CTarvelDoc& doc, const CTarvelVie
         dc.MoveTo(X0 + 26 * CW, doc.m_bGridLines ? YB - YE : YB);
         dc.LineTo(X0 + 26 * CW, YB + 6);
     } else {
-        const History& h = doc.m_scores[doc.m_nCircles - 2];
+        const History& h = doc.Scores(doc.m_nCircles - 2);
         const int N = doc.GamesInMode();
         int SP = 0;
         if (N > 0 && PW < 3 * N) {  // an empty history fits

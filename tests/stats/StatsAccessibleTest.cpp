@@ -19,12 +19,12 @@ private slots:
         QVERIFY(Start(800));
         // A small record: three modes played, history 26 holding a score
         // that no mode shows.
-        for (History& h : Doc().m_scores)
-            h.clear();
-        Doc().m_scores[0] = {0, 2, 5, 1};
-        Doc().m_scores[1] = {0, 4};
-        Doc().m_scores[25] = {7};
-        Doc().m_scores[26] = {99};
+        for (int i = 0; i < kHistoryCount; ++i)
+            Doc().SetScores(i, {});
+        Doc().SetScores(0, {0, 2, 5, 1});
+        Doc().SetScores(1, {0, 4});
+        Doc().SetScores(25, {7});
+        Doc().SetScores(26, {99});
     }
 
     void cleanup() { Stop(); }

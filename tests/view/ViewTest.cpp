@@ -239,7 +239,7 @@ private slots:
         View().OnHelpConcepts();
         QVERIFY(!m_doc->m_bInGame);
         QVERIFY(!View().m_pGameWnd->HasTimer(GameWindow::kTimerId));
-        QCOMPARE(m_doc->m_scores[1], History{0});
+        QCOMPARE(m_doc->Scores(1), History{0});
         QCOMPARE(View().m_nHelpTopic, 4);
     }
 
