@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -29,12 +30,15 @@ std::unique_ptr<CTarvelDoc> SpreadRecord(int games)
     return doc;
 }
 
-void Paint(benchmark::State& state, CTarvelDoc& doc, int scrollPos)
+// Each paint after what comes before it in a player's session, if anything.
+void Paint(benchmark::State& state, CTarvelDoc& doc, int scrollPos, const std::function<void()>& before = {})
 {
     StandInGraphView view;
     const Palette palette = CellPalette();
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
+        if (before)
+            before();
         int pos = scrollPos, max = 0;
         DC dc(picture);
         PaintGraph(dc, kWidth, kHeight, kScreenCap, doc, view, palette, pos, max);
@@ -48,6 +52,14 @@ void AllModes(benchmark::State& state)
     Paint(state, *doc, 0);
 }
 
+// The paint after a game: its score joins the record first.
+void AllModesAfterGame(benchmark::State& state)
+{
+    auto doc = SpreadRecord(int(state.range(0)));
+    int game = 0;
+    Paint(state, *doc, 0, [&] { doc->AppendScore(game++ % 26, 7); });
+}
+
 void AllModesHugeScore(benchmark::State& state)
 {
     auto doc = SpreadRecord(999);
@@ -55,7 +67,8 @@ void AllModesHugeScore(benchmark::State& state)
     Paint(state, *doc, 0);
 }
 
-// One mode of a million games, SP 3: maximum 2999997 + 109 - 1000.
+// One mode of many games, SP 3, scrolled to the middle: for a million the
+// maximum is 2999997 + 109 - 1000.
 void CurrentMode(benchmark::State& state)
 {
     auto doc = std::make_unique<CTarvelDoc>();
@@ -72,8 +85,9 @@ void CurrentMode(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(AllModes)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AllModesAfterGame)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AllModesHugeScore)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CurrentMode)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CurrentMode)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
