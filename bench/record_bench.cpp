@@ -1,6 +1,11 @@
 // Decoding and encoding a record of 1,000,000 scores, beside a plain copy of
-// the same bytes, and how many copies each is worth.
+// the same bytes, and how many copies each is worth; and opening it as a
+// file, beside reading the file's bytes alone.
 #include "PlayerFile.h"
+#include "TarvelDoc.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -63,9 +68,54 @@ void Encode(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(FileBytes().size()));
 }
 
+// The same record as a file, twice, so that each open reads it anew.
+const std::array<QString, 2>& RecordFiles()
+{
+    static QTemporaryDir dir;
+    static const auto paths = [] {
+        std::array<QString, 2> p{dir.filePath("a"), dir.filePath("b")};
+        for (const QString& path : p) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                std::abort();
+            file.write(reinterpret_cast<const char*>(FileBytes().data()), qint64(FileBytes().size()));
+        }
+        return p;
+    }();
+    return paths;
+}
+
+// As File > Open opens a record: read, decoded, its census taken.
+void Open(benchmark::State& state)
+{
+    const auto& paths = RecordFiles();
+    CTarvelDoc doc;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        if (!doc.OpenRecord(paths[k++ % 2]))
+            state.SkipWithError("the record did not open");
+        benchmark::DoNotOptimize(doc.Census(0));
+    }
+}
+
+// The file's bytes and nothing else, from the same page cache.
+void ReadAll(benchmark::State& state)
+{
+    const auto& paths = RecordFiles();
+    std::size_t k = 0;
+    for (auto _ : state) {
+        QFile file(paths[k++ % 2]);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+
 BENCHMARK(Memcpy);
 BENCHMARK(Decode);
 BENCHMARK(Encode);
+BENCHMARK(ReadAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Open)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table, then each run's time as a multiple of memcpy's.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -79,12 +129,20 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double copy = m_times["Memcpy"];
+        const double copy = Time("Memcpy");
         for (const char* name : {"Decode", "Encode"})
-            std::cout << name << " / memcpy: " << m_times[name] / copy << "x\n";
+            std::cout << name << " / memcpy: " << Time(name) / copy << "x\n";
+        std::cout << "Open / read: " << Time("Open") / Time("ReadAll") << "x\n";
     }
 
 private:
+    // The median of repeated runs where there are any.
+    double Time(const std::string& name) const
+    {
+        const auto median = m_times.find(name + "_median");
+        return median != m_times.end() ? median->second : m_times.at(name);
+    }
+
     std::map<std::string, double> m_times;
 };
 
