@@ -1,7 +1,8 @@
 // Start-up time, from process start to the first painted main window, and
 // peak memory: the program with a fresh record and with a record of
 // 1,000,000 scores given on its command line, beside a minimal Qt program
-// with one empty main window. Each is started 25 times, interleaved, on the
+// with one empty main window and a Qt application skeleton with menus,
+// toolbar and status bar. Each is started 25 times, interleaved, on the
 // offscreen platform.
 #include "TarvelDoc.h"
 
@@ -37,8 +38,8 @@ long long Now()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Starts the probe with these arguments and waits for it to report its
-// first paint and end.
+// Starts a probe with these arguments and waits for it to report its first
+// paint and end.
 Run Start(const std::string& probe, const std::vector<std::string>& args)
 {
     std::vector<char*> argv{const_cast<char*>(probe.c_str())};
@@ -81,6 +82,7 @@ double Median(std::vector<double> v)
 
 struct Series {
     const char* name;
+    std::string probe;
     std::vector<std::string> args;
     std::vector<double> ms;
     std::vector<double> rss;
@@ -91,7 +93,9 @@ struct Series {
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const std::string probe = QCoreApplication::applicationDirPath().toStdString() + "/startup_probe";
+    const std::string folderOfProbes = QCoreApplication::applicationDirPath().toStdString();
+    const std::string probe = folderOfProbes + "/startup_probe";
+    const std::string skeleton = folderOfProbes + "/startup_skeleton";
     QTemporaryDir folder;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
@@ -103,17 +107,19 @@ int main(int argc, char* argv[])
     record.OnNewDocument();
     for (int i = 0; i < 1000000; ++i)
         record.AppendScore(i % 26, static_cast<int>((i * 7919LL) % 41));
-    const std::string large = folder.filePath("Large").toStdString();
-    if (!record.OnSaveDocument(QString::fromStdString(large)))
+    const std::string largeRecord = folder.filePath("Large").toStdString();
+    if (!record.OnSaveDocument(QString::fromStdString(largeRecord)))
         return 1;
 
-    Series series[] = {{"minimal", {"minimal"}, {}, {}},
-                       {"fresh", {"tarvel"}, {}, {}},
-                       {"large", {"tarvel", large}, {}, {}}};
-    Start(probe, {"minimal"});  // a first start fills the caches for all
+    Series series[] = {{"minimal", probe, {"minimal"}, {}, {}},
+                       {"skeleton", skeleton, {}, {}, {}},
+                       {"fresh", probe, {"tarvel"}, {}, {}},
+                       {"large", probe, {"tarvel", largeRecord}, {}, {}}};
+    for (const Series& s : series)
+        Start(s.probe, s.args);  // a first start of each fills the caches
     for (int run = 0; run < kRuns; ++run) {
         for (Series& s : series) {
-            const Run r = Start(probe, s.args);
+            const Run r = Start(s.probe, s.args);
             s.ms.push_back(r.ms);
             s.rss.push_back(r.maxRssKb / 1024.0);
         }
@@ -124,8 +130,12 @@ int main(int argc, char* argv[])
                     *std::min_element(s.ms.begin(), s.ms.end()), *std::max_element(s.ms.begin(), s.ms.end()),
                     Median(s.rss));
     const double minimal = Median(series[0].ms);
-    std::printf("large - fresh max RSS: %.1f MB\n", Median(series[2].rss) - Median(series[1].rss));
-    std::printf("fresh / minimal: %.2fx\n", Median(series[1].ms) / minimal);
-    std::printf("large / minimal: %.2fx\n", Median(series[2].ms) / minimal);
+    const double fresh = Median(series[2].ms);
+    const double large = Median(series[3].ms);
+    std::printf("large - fresh max RSS: %.1f MB\n", Median(series[3].rss) - Median(series[2].rss));
+    std::printf("fresh / minimal: %.2fx\n", fresh / minimal);
+    std::printf("large / minimal: %.2fx\n", large / minimal);
+    std::printf("fresh / skeleton: %.2fx\n", fresh / Median(series[1].ms));
+    std::printf("large / fresh: %.2fx\n", large / fresh);
     return 0;
 }

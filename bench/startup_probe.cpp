@@ -2,43 +2,14 @@
 // window, on the offscreen platform: prints the monotonic clock, in
 // nanoseconds, once the main window has been painted for the first time,
 // and ends.
+#include "FirstPaint.h"
 #include "MainFrame.h"
 #include "TarvelApp.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 
-#include <cstdio>
-#include <ctime>
 #include <cstring>
-
-namespace {
-
-// Once the window's first paint is through (its children paint within the
-// same pass), reports the time and quits.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_bSeen) {
-            m_bSeen = true;
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_bSeen = false;
-};
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
