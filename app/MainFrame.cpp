@@ -304,6 +304,15 @@ bool CMainFrame::event(QEvent* event)
 
 // The minimum is for the outer size, title bar and borders included, which
 // are only known once the window is on screen.
+void CMainFrame::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_bPainted) {
+        m_bPainted = true;
+        emit firstPainted();
+    }
+}
+
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

@@ -46,9 +46,16 @@ public:
     void ClosePrintPreview();
     PrintPreviewPane* Preview() const { return m_pPreview; }
 
+    // The window has been painted on screen at least once.
+    bool Painted() const { return m_bPainted; }
+
+signals:
+    void firstPainted();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CreateActions();
@@ -67,6 +74,7 @@ private:
     QLabel* m_pNum = nullptr;
     QLabel* m_pScroll = nullptr;
     bool m_bContextHelp = false;
+    bool m_bPainted = false;
     PrintPreviewPane* m_pPreview = nullptr;
     bool m_bToolBarBeforePreview = true;
 };

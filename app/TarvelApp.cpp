@@ -20,6 +20,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <utility>
 
 CTarvelApp::CTarvelApp() = default;
 
@@ -153,10 +154,23 @@ bool CTarvelApp::Unregister()
 void CTarvelApp::AddToRecentFileList(const QString& path)
 {
     m_recentFiles.Add(path);
-    // Written at once as well as at the end, so a crash loses nothing.
+    // Written at once as well as at the end, so a crash loses nothing; but
+    // at start-up only once the window is on screen, as writing waits for
+    // the disk.
+    if (m_pMainWnd->Painted())
+        WriteRecentFiles();
+    else if (!std::exchange(m_bRecentFilesWaiting, true))
+        QObject::connect(m_pMainWnd.get(), &CMainFrame::firstPainted, m_pMainWnd.get(), [this] {
+            m_bRecentFilesWaiting = false;
+            WriteRecentFiles();
+        }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_pMainWnd->UpdateCommandUI();
+}
+
+void CTarvelApp::WriteRecentFiles() const
+{
     QSettings settings;
     m_recentFiles.WriteList(settings);
-    m_pMainWnd->UpdateCommandUI();
 }
 
 // The page is measured in the screen's pixels, the sizes the graph is

@@ -56,9 +56,11 @@ private:
     // or written to standard error.
     void Report(QMessageBox::Icon icon, const QString& text) const;
     void AddToRecentFileList(const QString& path);
+    void WriteRecentFiles() const;
 
     bool m_bProfileLoaded = false;
     bool m_bReportOnStandardError = false;
+    bool m_bRecentFilesWaiting = false;  // for the window's first paint
     int m_nExitCode = 0;
     std::unique_ptr<CTarvelDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainWnd;

@@ -481,6 +481,8 @@ private slots:
         SaveRecordWithScore(File("dot"), 4);
         SaveRecordWithScore(longName, 5);
         QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        QTRY_VERIFY(Frame()->Painted());
         QVERIFY(Doc().OpenRecord(File("ann")));
         QCOMPARE(Frame()->Action(ID_FILE_MRU_FILE1)->text(), "&1 " + AbbreviateName(File("ann"), 30));
         QVERIFY(Frame()->Action(ID_FILE_MRU_FILE1)->isEnabled());
@@ -574,6 +576,20 @@ private slots:
         m_app->ExitInstance();
         m_app.reset();
         QCOMPARE(QSettings(ProfileFile(), QSettings::IniFormat).value("Settings/PreviewPages").toInt(), 2);
+    }
+
+    // Not before the window is first on screen: writing waits for the disk.
+    void theFileOfTheStartJoinsTheProfileOnceTheWindowIsPainted()
+    {
+        SaveRecordWithScore(File("Hal"), 2);
+        QVERIFY(Start({File("Hal")}));
+        QCOMPARE(m_app->m_recentFiles.Path(0), File("Hal"));
+        QVERIFY(!Frame()->Painted());
+        QCOMPARE(QSettings(ProfileFile(), QSettings::IniFormat).value("Recent File List/File1").toString(),
+                 QString());
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        QTRY_COMPARE(QSettings(ProfileFile(), QSettings::IniFormat).value("Recent File List/File1").toString(),
+                     File("Hal"));
     }
 
     void startsWithTheFileOnTheCommandLine()
