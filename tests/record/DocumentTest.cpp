@@ -11,8 +11,11 @@
 #include <QTest>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -183,6 +186,48 @@ private slots:
         QCOMPARE(messages.at(0).at(0).toString(), message);
         QVERIFY(IsFresh(doc));
         QCOMPARE(g_pDoc, &doc);
+    }
+
+    // Through a pipe, so that the file is still being written as it is read.
+    void aFileThatEndsOrGrowsWhileReadIsReadAsItCame_data()
+    {
+        QTest::addColumn<QByteArrayList>("pieces");
+        QTest::addColumn<bool>("read");
+        const QByteArray saved = SavedRecord(At("whole"));
+        QTest::newRow("ends before its end marker") << QByteArrayList{saved.left(100), saved.mid(100, 40)} << false;
+        QTest::newRow("grows past its end marker")
+            << QByteArrayList{saved.left(100), saved.mid(100), QByteArray(5000, 'x')} << true;
+    }
+
+    void aFileThatEndsOrGrowsWhileReadIsReadAsItCame()
+    {
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(bool, read);
+        const QString pipe = At("pipe");
+        QFile::remove(pipe);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        std::thread writer([&] {
+            QFile out(pipe);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return;
+            for (const QByteArray& piece : pieces) {
+                out.write(piece);
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
+        });
+        CTarvelDoc doc;
+        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        const bool opened = doc.OpenRecord(pipe);
+        writer.join();
+        QCOMPARE(opened, read);
+        if (read) {
+            QCOMPARE(doc.Scores(1), History({0, 4}));
+            QCOMPARE(messages.size(), 0);
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Unexpected file format."));
+            QVERIFY(IsFresh(doc));
+        }
     }
 
     void fileThatCannotBeOpenedLeavesTheRecord_data()
