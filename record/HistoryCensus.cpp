@@ -22,16 +22,23 @@ int HighestScore(const History& history, int floor)
     return floor;
 }
 
-// The highest score sizes the rows; then scores beyond them, negative ones
-// included, all land in one more bucket, which saves a branch a score, and
-// four tallies taken in turn keep each increment from waiting for the one
-// before.
+// The highest score the rows count sizes them; then scores beyond them,
+// negative ones included, all land in one more bucket, which saves a
+// branch a score, and four tallies taken in turn keep each increment from
+// waiting for the one before.
 HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
 {
     HistoryCensus census;
     census.highest = HighestScore(history, census.highest);
-    const unsigned buckets =
-        census.highest < 0 ? 0 : static_cast<unsigned>(std::min<std::int64_t>(std::int64_t{census.highest} + 1, rowLimit));
+    int counted = std::max(census.highest, -1);
+    // Scores above the rows, from a file: the highest below them, in a
+    // second fold.
+    if (static_cast<unsigned>(counted) >= rowLimit && counted >= 0) {
+        counted = -1;
+        for (int score : history)
+            counted = std::max(counted, static_cast<unsigned>(score) < rowLimit ? score : -1);
+    }
+    const auto buckets = static_cast<unsigned>(counted + 1);
     const std::size_t stride = std::size_t{buckets} + 1;
     std::vector<std::uint32_t> tallies(4 * stride, 0);
     std::uint32_t* t = tallies.data();
@@ -51,9 +58,5 @@ HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
     for (unsigned b = 0; b < buckets; ++b)
         census.rows[b] = t[b] + t[stride + b] + t[2 * stride + b] + t[3 * stride + b];
     census.beyond = std::uint64_t{t[buckets]} + t[stride + buckets] + t[2 * stride + buckets] + t[3 * stride + buckets];
-    // The rows end at the highest score they count, as one game at a time
-    // leaves them.
-    while (!census.rows.empty() && census.rows.back() == 0)
-        census.rows.pop_back();
     return census;
 }
