@@ -29,6 +29,8 @@ int HighestScore(const History& history, int floor)
 HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
 {
     HistoryCensus census;
+    if (history.empty())
+        return census;
     census.highest = HighestScore(history, census.highest);
     int counted = std::max(census.highest, -1);
     // Scores above the rows, from a file: the highest below them, in a

@@ -7,9 +7,10 @@
 // Scores of one mode, oldest first.
 using History = std::vector<int>;
 
-// How many score rows a census counts one by one: more than any surface
-// shows.
-inline constexpr unsigned kCensusRows = 1u << 16;
+// How many score rows a census counts one by one: far more than any game
+// that is played can score. Only a file can hold higher scores; a surface
+// tall enough to show them has its rows counted afresh.
+inline constexpr unsigned kCensusRows = 1u << 10;
 
 // How a history's games spread over its scores, as the graphs draw them:
 // the games of each score from 0 up to its highest below the row limit,

@@ -63,7 +63,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("games") << QStringList{"new", "append 1 4", "append 1 0", "append 25 7"};
-        QTest::newRow("past the counted rows") << QStringList{"new", "append 2 65535", "append 2 65536", "append 2 3"};
+        QTest::newRow("past the counted rows") << QStringList{"new", "append 2 1023", "append 2 1024", "append 2 3"};
         QTest::newRow("a huge score") << QStringList{"new", "append 0 2000000000", "append 0 1"};
         QTest::newRow("negative scores") << QStringList{"new", "append 4 -3", "append 4 -2000000000"};
         QTest::newRow("set and reset") << QStringList{"new", "set 1", "append 1 2", "reset", "append 1 6"};

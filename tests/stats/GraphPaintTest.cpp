@@ -42,6 +42,7 @@ enum Record {
     Games130,        // labels past game 100
     NoGames,
     OddScores,       // negative scores and one far above the rest
+    TallScores,      // scores that only a surface over a thousand pixels high shows
 };
 
 void Fill(CTarvelDoc& doc, Record record)
@@ -68,6 +69,10 @@ void Fill(CTarvelDoc& doc, Record record)
     case Games130: doc.SetScores(1, games(130, 6)); break;
     case NoGames: doc.SetScores(1, {}); break;
     case OddScores: doc.SetScores(1, {4, -3, 0, -20, 2, 90, 1, 1, -1, 3, 0}); break;
+    case TallScores:
+        doc.SetScores(0, {1100, 1100, 5, 0});
+        doc.SetScores(7, {1030, 2});
+        break;
     }
 }
 
@@ -171,10 +176,11 @@ private slots:
             {"10 games", Games10, true},            {"130 games", Games130, true},
             {"no games", NoGames, true},            {"odd scores", OddScores, true},
             {"odd scores, all modes", OddScores, false},
+            {"tall scores", TallScores, false},
         };
         const struct {
             int width, height, scrollPos;
-        } sizes[] = {{700, 299, 0}, {700, 299, 100}, {1000, 400, 0}, {150, 130, 37}, {189, 299, -2}, {60, 90, 5}};
+        } sizes[] = {{700, 299, 0}, {700, 299, 100}, {1000, 400, 0}, {150, 130, 37}, {189, 299, -2}, {60, 90, 5}, {400, 1300, 0}};
         for (const auto& r : records)
             for (const auto& s : sizes)
                 for (bool grid : {false, true})
