@@ -6,7 +6,28 @@
 #include <QFile>
 #include <QTest>
 
+#include <initializer_list>
 #include <vector>
+
+// Ints as a player file stores them: 4 bytes each, little-endian.
+inline QByteArray Ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        const auto u = static_cast<quint32>(v);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(static_cast<char>((u >> shift) & 0xFF));
+    }
+    return bytes;
+}
+
+// A file holding exactly these bytes.
+inline void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 // Player-file bytes as the tests compare them.
 inline QByteArray Bytes(const std::vector<unsigned char>& v)

@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "RecordFiles.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -8,33 +9,6 @@
 #include <QTest>
 
 #include <unistd.h>
-
-namespace {
-
-// Ints as a player file stores them: 4 bytes each, little-endian.
-QByteArray Ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values)
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(static_cast<char>((quint32(v) >> shift) & 0xFF));
-    return bytes;
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-}  // namespace
 
 // The real program exporting from its command line, with no display.
 class ExportCommandLineTest : public QObject {
@@ -77,7 +51,7 @@ private slots:
         QByteArray errors;
         QCOMPARE(Run({"--export", "out.csv", "Dan"}, &errors), 0);
         QCOMPARE(errors, QByteArray());
-        QCOMPARE(Read(File("out.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n"));
+        QCOMPARE(FileBytes(File("out.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n"));
         // Nothing but the file: no profile, no recent-file list.
         QCOMPARE(QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
@@ -87,7 +61,7 @@ private slots:
         Write(File("again.csv"), "an older and longer export than the new one\n");
         QByteArray errors;
         QCOMPARE(Run({"Dan", "--export", File("again.csv")}, &errors), 0);
-        QCOMPARE(Read(File("again.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n"));
+        QCOMPARE(FileBytes(File("again.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n"));
     }
 
     void neverWritesOverAPlayerFile_data()
@@ -107,11 +81,11 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, victim);
         target.replace("<folder>", m_files.path());
-        const QByteArray before = Read(File(victim));
+        const QByteArray before = FileBytes(File(victim));
         QByteArray errors;
         QCOMPARE(Run({"--export", target, "Dan"}, &errors), 1);
         QCOMPARE(QString::fromLocal8Bit(errors), target + " is a player file: the scores are not written over it.\n");
-        QCOMPARE(Read(File(victim)), before);
+        QCOMPARE(FileBytes(File(victim)), before);
         QVERIFY(QFileInfo(File("link")).isSymLink());
     }
 
@@ -145,7 +119,7 @@ private slots:
         QByteArray errors;
         QCOMPARE(Run(args, &errors), 1);
         QCOMPARE(QString::fromLocal8Bit(errors), message + '\n');
-        QCOMPARE(Read(File("old.csv")), old);
+        QCOMPARE(FileBytes(File("old.csv")), old);
         QVERIFY(!QFile::exists(File("nowhere")));
         QCOMPARE(QDir(File("folder")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }

@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 #include "ModalAnswer.h"
 #include "PrintPreviewPane.h"
+#include "RecordFiles.h"
 #include "StandardScrollBar.h"
 #include "StatsWindow.h"
 #include "TarvelApp.h"
@@ -54,19 +55,6 @@ QByteArray PlayerFile(int circles, const std::map<int, std::vector<int>>& scores
     }
     put(1128);
     return bytes;
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 }  // namespace
@@ -180,7 +168,7 @@ private slots:
         });
         PlayGame(3);
         const QByteArray first = PlayerFile(3, {{1, {0, 3}}});
-        QCOMPARE(Read(File("Bob")), first);
+        QCOMPARE(FileBytes(File("Bob")), first);
         QCOMPARE(Title(), QStringLiteral("Bob - Tarvel"));
         QCOMPARE(QSettings().value("Recent File List/File1").toString(), File("Bob"));
         // Mode 3's cell of score 3 in the all-modes graph, one game: M 3,
@@ -192,8 +180,8 @@ private slots:
 
         // The next game saves without asking.
         PlayGame(0);
-        QCOMPARE(Read(File("Bob")), PlayerFile(3, {{1, {0, 3, 0}}}));
-        QCOMPARE(Read(File("Bob")).size(), first.size() + 4);
+        QCOMPARE(FileBytes(File("Bob")), PlayerFile(3, {{1, {0, 3, 0}}}));
+        QCOMPARE(FileBytes(File("Bob")).size(), first.size() + 4);
 
         // File > New, and back through the recent-file entry.
         QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
@@ -232,7 +220,7 @@ private slots:
         // Save As under a new name.
         AnswerFileDialog(QStringLiteral("Carol"));
         Frame()->Action(ID_FILE_SAVE_AS)->trigger();
-        QCOMPARE(Read(File("Carol.tvl")), PlayerFile(4, {{1, {0, 3, 0}}}));
+        QCOMPARE(FileBytes(File("Carol.tvl")), PlayerFile(4, {{1, {0, 3, 0}}}));
         QCOMPARE(Title(), QStringLiteral("Carol.tvl - Tarvel"));
 
         // Print preview, in the frame and closed again.
@@ -277,8 +265,8 @@ private slots:
         PlayGame(0);
         QCOMPARE(asked, question);
         QVERIFY(askedAgain);
-        QCOMPARE(Read(File("Ann")), ann);
-        QCOMPARE(Read(File("notes")), QByteArray("milk, eggs\n"));
+        QCOMPARE(FileBytes(File("Ann")), ann);
+        QCOMPARE(FileBytes(File("notes")), QByteArray("milk, eggs\n"));
         QCOMPARE(Title(), QStringLiteral("Untitled - Tarvel"));
         QVERIFY(Doc().GetPathName().isEmpty());
     }

@@ -19,13 +19,6 @@
 
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // A record with one game of score 4 in mode 3, saved under name.
 QByteArray SavedRecord(const QString& path, int score = 4)
 {

@@ -10,18 +10,6 @@
 
 namespace {
 
-// Ints as the file stores them: 4 bytes each, little-endian.
-QByteArray Ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        const auto u = static_cast<quint32>(v);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(static_cast<char>((u >> shift) & 0xFF));
-    }
-    return bytes;
-}
-
 std::span<const unsigned char> Span(const QByteArray& bytes)
 {
     return {reinterpret_cast<const unsigned char*>(bytes.constData()),

@@ -1,4 +1,5 @@
 #include "FakeView.h"
+#include "RecordFiles.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
 
@@ -7,25 +8,6 @@
 #include <QTest>
 
 #include <limits>
-
-namespace {
-
-QByteArray Ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values)
-        bytes.append(reinterpret_cast<const char*>(&v), 4);  // little-endian here
-    return bytes;
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-}  // namespace
 
 class RecordTest : public QObject {
     Q_OBJECT
