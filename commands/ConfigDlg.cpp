@@ -11,7 +11,6 @@
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 
-
 CConfigDlg::CConfigDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(Strings::ConfigCaption);

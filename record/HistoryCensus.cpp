@@ -14,6 +14,8 @@ void HistoryCensus::Add(int score)
     ++rows[static_cast<std::size_t>(score)];
 }
 
+namespace {
+
 // A plain fold, which the compiler can do many scores at a time.
 int HighestScore(const History& history, int floor)
 {
@@ -21,6 +23,8 @@ int HighestScore(const History& history, int floor)
         floor = std::max(floor, score);
     return floor;
 }
+
+}  // namespace
 
 // The highest score the rows count sizes them; then scores beyond them,
 // negative ones included, all land in one more bucket, which saves a

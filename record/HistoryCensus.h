@@ -29,6 +29,3 @@ struct HistoryCensus {
 
 // The census of a whole history, counting rows one by one below rowLimit.
 HistoryCensus TakeCensus(const History& history, unsigned rowLimit = kCensusRows);
-
-// The highest of a history's scores and the floor given.
-int HighestScore(const History& history, int floor);

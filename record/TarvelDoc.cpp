@@ -28,6 +28,14 @@ int ModeScrollPosition(int mode)
     return static_cast<int>((mode - 2) * (1.0 / 27) * 100.0);
 }
 
+namespace {
+
+std::span<const unsigned char> Bytes(const QByteArray& data)
+{
+    return {reinterpret_cast<const unsigned char*>(data.constData()), static_cast<std::size_t>(data.size())};
+}
+
+}  // namespace
 
 bool HoldsPlayerRecord(const QString& path)
 {
@@ -35,8 +43,7 @@ bool HoldsPlayerRecord(const QString& path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    return !data.isEmpty() && PlayerFile::Read(std::span(bytes, static_cast<std::size_t>(data.size())));
+    return !data.isEmpty() && PlayerFile::Read(Bytes(data));
 }
 
 CTarvelDoc::CTarvelDoc()
@@ -167,8 +174,7 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
         emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToOpen));
         return false;
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    if (!data.isEmpty() && !Serialize(std::span(bytes, static_cast<std::size_t>(data.size())))) {
+    if (!data.isEmpty() && !Serialize(Bytes(data))) {
         emit fileMessage(Strings::UnexpectedFormat);
         return false;
     }
