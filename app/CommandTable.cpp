@@ -2,6 +2,7 @@
 
 #include "CommandIds.h"
 #include "FileDialogs.h"
+#include "GameWindow.h"
 #include "MainFrame.h"
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
@@ -65,6 +66,14 @@ const Command kCommands[] = {
      HandledBy::Doc, [](T& t) { t.doc.OnGameAbort(); }, nullptr},
     {ID_GAME_CONFIGURE, "ID_GAME_CONFIGURE", "Configure", "Configure game", "Configure game", "", 6,
      HandledBy::Doc, [](T& t) { t.doc.OnConfigure(); }, nullptr},
+    {ID_GAME_SOUND, "ID_GAME_SOUND", "Sound",
+     "Play each circle's tone as it lights or is pressed, and a low tone for a wrong press",
+     "Sound", "", kNoPicture, HandledBy::View, [](T& t) { t.view.m_pGameWnd->OnGameSound(); },
+     [](T& t, CmdUI* ui) { t.view.m_pGameWnd->OnUpdateGameSound(ui); }},
+    {ID_VIEW_COLOUR_MARKS, "ID_VIEW_COLOUR_MARKS", "Marks for Colours",
+     "Mark a wrong press with a white cross in the red circle and a white ring in the green one",
+     "Marks for Colours", "", kNoPicture, HandledBy::View, [](T& t) { t.view.m_pGameWnd->OnViewColourMarks(); },
+     [](T& t, CmdUI* ui) { t.view.m_pGameWnd->OnUpdateViewColourMarks(ui); }},
     {ID_STATS_ALL, "ID_STATS_ALL", "for ALL integers", "Show statistics for ALL integers",
      "Show statistics for ALL integers", "", 10, HandledBy::Doc,
      [](T& t) { t.doc.OnStatsAllModes(); }, [](T& t, CmdUI* ui) { t.doc.OnUpdateStatsAllModes(ui); }},
@@ -105,8 +114,8 @@ const int kFileMenu[] = {ID_FILE_NEW,           ID_FILE_OPEN,      ID_FILE_SAVE_
                          ID_FILE_MRU_FILE1,     ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                          ID_FILE_MRU_FILE4,     0,                 ID_APP_EXIT};
 const int kViewMenu[] = {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_GAME_WINDOW,
-                         ID_VIEW_STATS_WINDOW};
-const int kGameMenu[] = {ID_GAME_NEW, ID_GAME_ABORT, ID_GAME_CONFIGURE};
+                         ID_VIEW_STATS_WINDOW, ID_VIEW_COLOUR_MARKS};
+const int kGameMenu[] = {ID_GAME_NEW, ID_GAME_ABORT, ID_GAME_CONFIGURE, ID_GAME_SOUND};
 const int kStatsMenu[] = {ID_STATS_ALL, ID_STATS_CURRENT, ID_STATS_GRID};
 const int kHelpMenu[] = {ID_APP_ABOUT,    0,           ID_HELP_GAME, ID_HELP_WINDOWS,
                          ID_HELP_MENUS, ID_HELP_CONCEPTS};

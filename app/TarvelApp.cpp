@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "Display.h"
 #include "FileDialogs.h"
+#include "GameWindow.h"
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "Modal.h"
@@ -79,6 +80,7 @@ bool CTarvelApp::InitInstance(const QStringList& args)
                      [this](const QString& text) { Report(QMessageBox::Warning, text); });
     QObject::connect(m_pDoc.get(), &CTarvelDoc::recentFileAdded, m_pMainWnd.get(),
                      [this](const QString& path) { AddToRecentFileList(path); });
+    m_pMainWnd->View()->m_pGameWnd->LoadProfileSettings();
 
     switch (cmdInfo.m_nShellCommand) {
     case CommandLineInfo::FileOpen:

@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include "CmdUI.h"
 #include "DC.h"
 #include "GameAccessible.h"
 #include "HelpTexts.h"
@@ -7,8 +8,10 @@
 #include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
+#include "Tone.h"
 
 #include <QGuiApplication>
+#include <QSettings>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -19,6 +22,28 @@ namespace {
 const QColor kBlue(0, 0, 200);
 const QColor kGreen(0, 128, 0);
 const QColor kRed(200, 0, 0);
+
+const QString kSoundKey = QStringLiteral("Settings/Sound");
+const QString kColourMarksKey = QStringLiteral("Settings/ColourMarks");
+
+enum class Mark { None, Cross, Ring };
+
+// A white cross or ring over a circle's middle, half its radius out, so
+// that the two circles of a mistake differ by more than red and green.
+void DrawMark(DC& dc, Mark mark, QPoint c, int radius)
+{
+    const int k = radius / 2;
+    dc.SetPen(std::max(2, radius / 5), Qt::white);
+    if (mark == Mark::Cross) {
+        dc.MoveTo(c.x() - k, c.y() - k);
+        dc.LineTo(c.x() + k + 1, c.y() + k + 1);
+        dc.MoveTo(c.x() + k, c.y() - k);
+        dc.LineTo(c.x() - k - 1, c.y() + k + 1);
+    } else {
+        dc.Ellipse(Rect{c.x() - k, c.y() - k, c.x() + k + 1, c.y() + k + 1});
+    }
+    dc.SetPen(2, Qt::black);
+}
 
 }  // namespace
 
@@ -32,6 +57,35 @@ GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, false
                                 "mouse, a quick second press of the same key counts once."));
     Client()->setFocusPolicy(Qt::StrongFocus);
     InstallGameAccessibility();
+}
+
+void GameWindow::LoadProfileSettings()
+{
+    const QSettings settings;
+    m_bSound = settings.value(kSoundKey, true).toBool();
+    m_bColourMarks = settings.value(kColourMarksKey, false).toBool();
+}
+
+void GameWindow::OnGameSound()
+{
+    m_bSound = !m_bSound;
+    QSettings().setValue(kSoundKey, m_bSound);
+}
+
+void GameWindow::OnUpdateGameSound(CmdUI* cmdUI)
+{
+    cmdUI->SetCheck(m_bSound ? 1 : 0);
+}
+
+void GameWindow::OnViewColourMarks()
+{
+    m_bColourMarks = !m_bColourMarks;
+    QSettings().setValue(kColourMarksKey, m_bColourMarks);
+}
+
+void GameWindow::OnUpdateViewColourMarks(CmdUI* cmdUI)
+{
+    cmdUI->SetCheck(m_bColourMarks ? 1 : 0);
 }
 
 void GameWindow::ComputeLayout()
@@ -96,20 +150,26 @@ void GameWindow::OnPaint()
         const Rect circle{c.x() - m_nRadius, c.y() - m_nRadius, c.x() + m_nRadius, c.y() + m_nRadius};
         // Plain outside a game and in a forced plain repaint.
         QColor fill = Qt::white;
+        Mark mark = Mark::None;
         if (doc->m_bInGame && !m_bDrawUnlit) {
             if (m_bShowMistake) {
-                if (i == m_nWrongCircle)
+                if (i == m_nWrongCircle) {
                     fill = kRed;
-                else if (i == m_nRightCircle)
+                    mark = Mark::Cross;
+                } else if (i == m_nRightCircle) {
                     fill = kGreen;
-                else
+                    mark = Mark::Ring;
+                } else {
                     continue;
+                }
             } else if (i == m_nHighlight) {
                 fill = kGreen;
             }
         }
         const QColor old = dc.SetBrush(fill);
         dc.Ellipse(circle);
+        if (m_bColourMarks && mark != Mark::None)
+            DrawMark(dc, mark, c, m_nRadius);
         dc.SetBrush(old);
     }
     // The circles not painted over after a mistake were plain already.
@@ -163,6 +223,12 @@ void GameWindow::PlainRepaint()
     m_bDrawUnlit = false;
 }
 
+void GameWindow::Sound(double frequency, int milliseconds)
+{
+    if (m_bSound)
+        m_tones.Play(frequency, milliseconds);
+}
+
 void GameWindow::OnTimer(int)
 {
     CTarvelDoc* doc = g_pDoc;
@@ -184,6 +250,7 @@ void GameWindow::OnTimer(int)
     } else if (m_bClearRing || m_nShown < doc->m_nTurnLength) {
         m_nHighlight = doc->m_nSequence[m_nShown];
         ++m_nShown;
+        Sound(CircleFrequency(m_nHighlight), ShowingToneMs(PlaybackInterval(doc->m_dPause)));
         doc->RedrawGameWindow();
         m_bLit = true;
     } else {
@@ -208,6 +275,7 @@ void GameWindow::OnLButtonDown(QPoint point)
     const int expected = doc->m_nSequence[m_nEntered];
     if (InCircle(m_ptCircle[expected], m_nRadius, point.x(), point.y())) {
         m_nHighlight = expected;
+        Sound(CircleFrequency(expected), kPressToneMs);
         doc->RedrawGameWindow();
         ++m_nEntered;
         // The whole sequence repeated: there is no member left to ask for,
@@ -220,6 +288,7 @@ void GameWindow::OnLButtonDown(QPoint point)
         m_bShowMistake = true;
         m_nWrongCircle = i;
         m_nRightCircle = expected;
+        Sound(kWrongToneHz, kWrongToneMs);
         doc->RedrawGameWindow();
         EndGame();
     }

@@ -3,11 +3,13 @@
 #include "ChildWindow.h"
 #include "Rect.h"
 #include "RingLayout.h"
+#include "TonePlayer.h"
 
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 
+class CmdUI;
 class DC;
 
 #include <array>
@@ -50,6 +52,18 @@ public:
     // The start of the turn or the end of the game, as last told to
     // accessibility tools.
     QString m_strAnnouncement;
+    // Each lit circle sounds its tone; a wrong press sounds a low one.
+    bool m_bSound = true;
+    // A wrong press marks the two circles by shape as well as by colour.
+    bool m_bColourMarks = false;
+
+    // The two flags above as the profile keeps them; the commands that
+    // change them write them back at once.
+    void LoadProfileSettings();
+    void OnGameSound();
+    void OnUpdateGameSound(CmdUI* cmdUI);
+    void OnViewColourMarks();
+    void OnUpdateViewColourMarks(CmdUI* cmdUI);
 
     void ComputeLayout();
     int HitTest(int x, int y) const;
@@ -79,6 +93,8 @@ private:
 
     // Every small circle plain, whatever the state says.
     void PlainRepaint();
+    void Sound(double frequency, int milliseconds);
+    TonePlayer m_tones;
     // The help topic, and the topics after it as far as they fit.
     void PaintHelp(DC& dc);
 };

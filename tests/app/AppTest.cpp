@@ -123,10 +123,14 @@ private slots:
                  QStringList({"Toolbar | Show or hide the toolbar",
                               "Status Bar | Show or hide the status bar",
                               "Game window | Show or hide the game window",
-                              "Statistics window | Show or hide the statistics window"}));
+                              "Statistics window | Show or hide the statistics window",
+                              "Marks for Colours | Mark a wrong press with a white cross in the red circle "
+                              "and a white ring in the green one"}));
         QCOMPARE(Items(Menu(Frame(), 2)->actions(), false),
                  QStringList({"New  | Begin a new game", "Abort | Abort the current game",
-                              "Configure | Configure game"}));
+                              "Configure | Configure game",
+                              "Sound | Play each circle's tone as it lights or is pressed, and a low tone "
+                              "for a wrong press"}));
         QCOMPARE(Items(Menu(Frame(), 3)->actions(), false),
                  QStringList({"for ALL integers | Show statistics for ALL integers",
                               "for CURRENT integer | Show statistics for CURRENT integer",
@@ -521,6 +525,59 @@ private slots:
         Doc().NewRecord();
         Doc().SaveUnderPlayerName("Eve");
         QCOMPARE(m_app->m_recentFiles.Path(0), File("Eve"));
+    }
+
+    void aCheckableSettingIsKeptInTheProfile_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("fresh");
+        QTest::newRow("Game > Sound") << 2 << "Sound" << "Settings/Sound" << true;
+        QTest::newRow("View > Marks for Colours") << 1 << "Marks for Colours" << "Settings/ColourMarks" << false;
+    }
+
+    // Clicked in its menu as the player clicks it; the next start reads it.
+    void aCheckableSettingIsKeptInTheProfile()
+    {
+        QFETCH(int, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QFETCH(bool, fresh);
+        const auto setting = [&] {
+            GameWindow* game = View().m_pGameWnd;
+            return item == "Sound" ? game->m_bSound : game->m_bColourMarks;
+        };
+        const auto click = [&] {
+            QMenu* popup = Menu(Frame(), menu);
+            QAction* action = nullptr;
+            for (QAction* a : popup->actions())
+                if (a->text() == item)
+                    action = a;
+            if (!action)
+                return QVariant();
+            popup->popup(Frame()->mapToGlobal(QPoint(10, 10)));
+            if (!QTest::qWaitForWindowExposed(popup))
+                return QVariant();
+            QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+            return QVariant(action->isChecked());
+        };
+        QVERIFY(Start());
+        QCOMPARE(setting(), fresh);
+        QCOMPARE(click(), QVariant(!fresh));
+        QCOMPARE(setting(), !fresh);
+        QCOMPARE(QSettings(ProfileFile(), QSettings::IniFormat).value(key).toBool(), !fresh);
+        m_app->ExitInstance();
+
+        QVERIFY(Start());
+        QCOMPARE(setting(), !fresh);
+        Frame()->UpdateCommandUI();
+        QCOMPARE(click(), QVariant(fresh));
+        QCOMPARE(setting(), fresh);
+        QCOMPARE(QSettings(ProfileFile(), QSettings::IniFormat).value(key).toBool(), fresh);
+        m_app->ExitInstance();
+        QVERIFY(Start());
+        QCOMPARE(setting(), fresh);
     }
 
     void profileComesBackAtTheNextStart()
