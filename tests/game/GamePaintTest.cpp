@@ -126,6 +126,55 @@ class GamePaintTest : public QObject, public ViewUnderTest {
         return heights;
     }
 
+    // A game of this many circles whose first member is the circle given,
+    // its first turn shown.
+    void ShowFirstTurn(int circles, int first)
+    {
+        Doc().m_nCircles = circles;
+        Doc().RedrawGameWindow();
+        Doc().OnGameNew();
+        Doc().m_nSequence[0] = first;
+        ShowTurn();
+    }
+
+    Rect CircleRect(int i) const
+    {
+        const QPoint c = Game()->m_ptCircle[i];
+        const int r = Game()->m_nRadius;
+        return Rect{c.x() - r, c.y() - r, c.x() + r, c.y() + r};
+    }
+
+    void PressWrong(int wrong)
+    {
+        AnswerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
+    }
+
+    // The picture as it was, with the two circles of the mistake drawn over
+    // it as they always were: filled red and green, outlined in black.
+    QImage PlainMistake(QImage picture, int right, int wrong) const
+    {
+        DC dc(picture);
+        dc.SetPen(2, Qt::black);
+        dc.SetBrush(kRed);
+        dc.Ellipse(CircleRect(wrong));
+        dc.SetBrush(kGreen);
+        dc.Ellipse(CircleRect(right));
+        return picture;
+    }
+
+    // The circles of a mistake, the wrong one drawn after the right one
+    // and before it.
+    static void MistakeRows()
+    {
+        QTest::addColumn<int>("circles");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::newRow("3 circles of radius 80, 1 for 2") << 3 << 0 << 1;
+        QTest::newRow("3 circles of radius 80, 3 for 1") << 3 << 2 << 0;
+        QTest::newRow("8 circles of radius 46, 6 for 3") << 8 << 5 << 2;
+    }
+
 private slots:
     // A game window of 800 x 400: ring centre (400, 200), radius 185.
     void init() { QVERIFY(Start(800)); }
@@ -265,6 +314,81 @@ private slots:
         QCOMPARE(At(RingPoint()), kBlue);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(Circle(i), kWhite);
+    }
+
+    void marksShowTheMistakeByShape_data() { MistakeRows(); }
+
+    // A white cross over the red circle and a white ring in the green one,
+    // each half the radius out from the centre.
+    void marksShowTheMistakeByShape()
+    {
+        QFETCH(int, circles);
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        Game()->m_bColourMarks = true;
+        Doc().m_bShowLength = false;
+        ShowFirstTurn(circles, right);
+        const int r = Game()->m_nRadius;
+        const int k = r / 2;
+        const QImage before = Game()->Picture().copy();
+        PressWrong(wrong);
+        QCOMPARE(Doc().m_bInGame, false);
+
+        const QPoint x = Game()->m_ptCircle[wrong];
+        for (const QPoint arm : {QPoint(1, 1), QPoint(1, -1), QPoint(-1, 1), QPoint(-1, -1)}) {
+            QCOMPARE(At(x + arm * (k / 2)), kWhite);      // on the arm
+            QCOMPARE(At(x + arm * (k - 2)), kWhite);      // near its end
+            QCOMPARE(At(x + arm * (k + 3)), kRed);        // beyond it
+        }
+        QCOMPARE(At(x), kWhite);
+        for (const QPoint axis : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
+            QCOMPARE(At(x + axis * (3 * k / 4)), kRed);  // between the arms
+
+        const QPoint o = Game()->m_ptCircle[right];
+        QCOMPARE(At(o), kGreen);
+        for (const QPoint axis : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)}) {
+            QCOMPARE(At(o + axis * k), kWhite);             // on the ring
+            QCOMPARE(At(o + axis * (k / 3)), kGreen);       // inside it
+            QCOMPARE(At(o + axis * (k + k / 2)), kGreen);   // outside it
+        }
+
+        // Outside the two circles the picture is what it always was.
+        const QImage plain = PlainMistake(before, right, wrong);
+        const QImage& shown = Game()->Picture();
+        for (int py = 0; py < shown.height(); ++py)
+            for (int px = 0; px < shown.width(); ++px)
+                if (!QRect(x - QPoint(r, r), x + QPoint(r, r)).contains(px, py) &&
+                    !QRect(o - QPoint(r, r), o + QPoint(r, r)).contains(px, py))
+                    QVERIFY2(shown.pixelColor(px, py) == plain.pixelColor(px, py),
+                             qPrintable(QStringLiteral("(%1, %2)").arg(px).arg(py)));
+    }
+
+    void withoutMarksAMistakeIsDrawnAsItAlwaysWas_data() { MistakeRows(); }
+
+    void withoutMarksAMistakeIsDrawnAsItAlwaysWas()
+    {
+        QFETCH(int, circles);
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        Doc().m_bShowLength = false;
+        QCOMPARE(Game()->m_bColourMarks, false);
+        ShowFirstTurn(circles, right);
+        const QImage plain = PlainMistake(Game()->Picture().copy(), right, wrong);
+        PressWrong(wrong);
+        QCOMPARE(Circle(wrong), kRed);
+        QVERIFY(Game()->Picture() == plain);
+    }
+
+    // Marks are for the mistake only: a lit circle stays plain green.
+    void marksLeaveTheShowingAlone()
+    {
+        Game()->m_bColourMarks = true;
+        Doc().OnGameNew();
+        Tick(3);
+        const QPoint c = Game()->m_ptCircle[Member(0)];
+        const int k = Game()->m_nRadius / 2;
+        for (const QPoint p : {c, c + QPoint(k, 0), c + QPoint(k / 2, k / 2)})
+            QCOMPARE(At(p), kGreen);
     }
 
     void helpTextsAreTheProgramsOwn()
