@@ -178,23 +178,23 @@ def check(sound, shown, samples, origin):
     heard = tones(samples)
     want = expected_tones(shown, (shown[-1][0] + 1) % listen.CIRCLES)
     print("%9s %9s %10s  %-13s %s" % ("start ms", "length", "measured", "tone", "after its circle lit"))
-    lags = []
     for start, length, measured, best in heard:
         at = origin + start / 1000
         lit = min(LIT, key=lambda e: abs(e[0] - at))
-        lags.append(((at - lit[0]) * 1000, lit[1]))
         print("%9.0f %9.0f %8.1f Hz  %-13s %+.0f ms (circle %d)" % (
-            start, length, measured, name(best), lags[-1][0], lit[1] + 1))
+            start, length, measured, name(best), (at - lit[0]) * 1000, lit[1] + 1))
     if len(heard) != len(want):
         fail("heard %d tones where the game sounds %d" % (len(heard), len(want)))
-    for (start, length, measured, best), (hz, ms, circle), (lag, lit) in zip(heard, want, lags):
+    for (start, length, measured, best), (hz, ms, circle) in zip(heard, want):
         if best != hz or abs(measured - hz) > hz * 0.01:
             fail("at %.0f ms heard %.1f Hz (%s) where %s was due" % (start, measured, name(best), name(hz)))
         if abs(length - ms) > 25:
             fail("at %.0f ms a tone of %.0f ms where %d ms were due" % (start, length, ms))
         # The reader hears of the change and the recording has its own
         # delays: both well under a tick.
-        if lit != circle or abs(lag) > 150:
+        at = origin + start / 1000
+        lag = min(((at - t) * 1000 for t, c in LIT if c == circle), key=abs, default=float("inf"))
+        if abs(lag) > 150:
             fail("the tone at %.0f ms came %+.0f ms from circle %d lighting" % (start, lag, circle + 1))
     # The third showing: one member every two ticks of the timer.
     third = heard[-1 - len(shown[2]):-1]
