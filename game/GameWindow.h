@@ -93,8 +93,10 @@ private:
 
     // Every small circle plain, whatever the state says.
     void PlainRepaint();
-    void Sound(double frequency, int milliseconds);
-    TonePlayer m_tones;
     // The help topic, and the topics after it as far as they fit.
     void PaintHelp(DC& dc);
+
+    // A tone, unless the sound is off.
+    void Sound(double frequency, int milliseconds);
+    TonePlayer m_tones;
 };

@@ -6,10 +6,13 @@ helpers of tests/reader/listen.py): it starts the game from the menu with
 the keyboard, repeats the first two turns, hears the third and presses a
 wrong circle. With Sound on, the recording must hold each lit circle's tone
 in the order and at the pace of the showing, each right press's tone and
-the low tone of the wrong press; with Sound off, nothing.
+the low tone of the wrong press; with Sound off, nothing. With no sound
+server to play on (none), or one that goes away after the first showing
+(lost, the server's process id in PULSE_PID), the game must play as
+before, silently, without a message.
 
-Usage: hear.py TARVEL FOLDER on|off; FOLDER holds the record and the
-recording, and XDG_CONFIG_HOME lies in it.
+Usage: hear.py TARVEL FOLDER on|off|none|lost; FOLDER holds the record and
+the recording, and XDG_CONFIG_HOME lies in it.
 """
 
 import array
@@ -77,15 +80,19 @@ def tones(samples):
     return found
 
 
-LIT = []  # (monotonic s, circle index) of each circle as it lit, green or red
+LIT = []      # (monotonic s, circle index) of each circle as it lit, green or red
+ALERTS = {}   # monotonic s of each alert, by its text
 
 
 def on_event(event):
-    if event.type.startswith("object:state-changed:checked") and event.detail1:
-        try:
+    try:
+        if event.type.startswith("object:state-changed:checked") and event.detail1:
             LIT.append((time.monotonic(), listen.circle_index(event.source.name)))
-        except Exception:  # gone while the event travelled
-            pass
+        elif event.type.startswith("object:property-change:accessible-name") and \
+                event.source.getRoleName() == "alert":
+            ALERTS.setdefault(event.source.name, time.monotonic())
+    except Exception:  # gone while the event travelled
+        pass
     listen.on_event(event)
 
 
@@ -115,8 +122,9 @@ def name(hz):
     return "the low tone" if hz == WRONG_HZ else "circle %d" % (round(6 * math.log2(hz / 220.0)) + 1)
 
 
-def play(sound):
-    """Plays two turns and the start of a third, then a wrong press. Gives the showings heard."""
+def play(mode):
+    """Plays two turns and the start of a third, then a wrong press. Gives
+    the showings heard and the times the third one lit its circles."""
     if not listen.APP_READY.wait(20):
         fail("never saw the program")
     subprocess.run(["xdotool", "search", "--sync", "--name", "^Ann - Tarvel$", "windowfocus", "--sync", "%1"],
@@ -132,8 +140,11 @@ def play(sound):
     shown = []
     for turn in (1, 2, 3):
         start = listen.wait_announcement(start, "Turn %d" % turn)
+        lit_before = len(LIT)
         members = listen.showing(start, turn)
         shown.append(members)
+        if turn == 1 and mode == "lost":
+            os.kill(int(os.environ["PULSE_PID"]), signal.SIGTERM)
         if turn < 3:
             for member in members:
                 if listen.press(member) != member:
@@ -154,7 +165,7 @@ def play(sound):
     else:
         fail("the wrong press never ended the game")
     time.sleep(WRONG_MS / 1000 + 0.5)
-    return shown
+    return shown, [t for t, _ in LIT[lit_before:lit_before + 3]]
 
 
 def expected_tones(shown, wrong):
@@ -165,6 +176,33 @@ def expected_tones(shown, wrong):
         if turn < 2:
             out += [(circle_hz(m), PRESS_MS, m) for m in members]
     return out + [(WRONG_HZ, WRONG_MS, wrong)]
+
+
+def check_pace(lit):
+    """The third showing lit its first member two ticks of the timer after
+    the flash that said "Turn 3", and then one every two ticks."""
+    gaps = [(b - a) * 1000 for a, b in zip([ALERTS["Turn 3"]] + lit, lit)]
+    print("the third showing lit its circles %s ms after the flash and one another" % ", ".join(
+        "%.0f" % g for g in gaps))
+    for gap in gaps:
+        if abs(gap - 2 * PAUSE_MS) > 60:
+            fail("the showing lit its members %.0f ms apart, not %d" % (gap, 2 * PAUSE_MS))
+
+
+def check_alone(program):
+    """Still running, with its main window and nothing else: no message."""
+    if program.poll() is not None:
+        fail("the program ended with %s" % program.returncode)
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Tarvel":
+            windows = [app.getChildAtIndex(k).name for k in range(app.childCount)]
+            print("the program's windows: %s" % windows)
+            if windows != ["Ann - Tarvel"]:
+                fail("the program showed more than its main window: %s" % windows)
+            return
+    fail("the program is gone")
 
 
 def check(sound, shown, samples, origin):
@@ -208,30 +246,33 @@ def check(sound, shown, samples, origin):
 
 def main():
     tarvel, folder, mode = sys.argv[1], sys.argv[2], sys.argv[3]
-    sound = mode == "on"
+    sound = mode != "off"
     listen.check_bus()
     profile = os.path.join(os.environ["XDG_CONFIG_HOME"], "Local AppWizard-Generated Applications")
     os.makedirs(profile, exist_ok=True)
     with open(os.path.join(profile, "Tarvel.conf"), "w") as conf:
         conf.write("[Settings]\nSound=%s\n" % ("true" if sound else "false"))
+    if mode == "none":
+        os.environ["PULSE_SERVER"] = "unix:" + os.path.join(folder, "no-server")
     path = os.path.join(folder, "Ann")
     with open(path, "wb") as out:
         out.write(listen.record([0]))
-    recording = os.path.join(folder, "sound-%s.raw" % mode)
-    with open(recording, "wb") as out:
-        parec = subprocess.Popen(["timeout", "100", "parec", "--device=tarvel_test.monitor", "--raw",
-                                  "--format=s16le", "--rate=%d" % RATE, "--channels=1", "--latency-msec=20"],
-                                 stdout=out)
-    program = None
-    clock = None
+    # Only a server that stays can be recorded.
+    recording = os.path.join(folder, "sound-%s.raw" % mode) if mode in ("on", "off") else None
+    parec = program = clock = None
     try:
-        for _ in range(100):  # the monitor delivers once the stream runs
-            if os.path.getsize(recording) > RATE // 5:
-                break
-            time.sleep(0.1)
-        else:
-            fail("parec recorded nothing")
-        clock = Clock(recording)
+        if recording:
+            with open(recording, "wb") as out:
+                parec = subprocess.Popen(["timeout", "100", "parec", "--device=tarvel_test.monitor", "--raw",
+                                          "--format=s16le", "--rate=%d" % RATE, "--channels=1",
+                                          "--latency-msec=20"], stdout=out)
+            for _ in range(100):  # the monitor delivers once the stream runs
+                if os.path.getsize(recording) > RATE // 5:
+                    break
+                time.sleep(0.1)
+            else:
+                fail("parec recorded nothing")
+            clock = Clock(recording)
         pyatspi.Registry.registerEventListener(
             on_event, "object:state-changed:checked", "object:property-change:accessible-name",
             "object:property-change:accessible-description")
@@ -250,7 +291,9 @@ def main():
 
         def player():
             try:
-                result.append(play(sound))
+                played = play(mode)
+                check_alone(program)
+                result.append(played)
             except SystemExit:
                 pass
             finally:
@@ -263,15 +306,21 @@ def main():
     finally:
         if clock is not None:
             clock.stop()
-        parec.send_signal(signal.SIGINT)
-        parec.wait(10)
+        if parec is not None:
+            parec.send_signal(signal.SIGINT)
+            parec.wait(10)
         if program is not None:
             program.terminate()
             program.wait(10)
-    samples = array.array("h")
-    with open(recording, "rb") as raw:
-        samples.frombytes(raw.read())
-    check(sound, result[0], samples, clock.origin)
+    shown, lit = result[0]
+    check_pace(lit)
+    if recording:
+        samples = array.array("h")
+        with open(recording, "rb") as raw:
+            samples.frombytes(raw.read())
+        check(sound, shown, samples, clock.origin)
+    else:
+        print("the showings heard: %s" % " | ".join(" ".join("circle %d" % (m + 1) for m in s) for s in shown))
     print("PASS: sound %s" % mode, flush=True)
 
 
