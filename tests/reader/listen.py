@@ -158,14 +158,13 @@ def player():
         GLib.idle_add(pyatspi.Registry.stop)
 
 
-def play():
-    # The frame, once the reader can see it: then the game, from the menu.
+def start_game():
+    """Once the reader can see the frame: Game > New from the menu, by keys."""
     if not APP_READY.wait(20):
         fail("never saw the program")
     # The keyboard to the main window, as a window manager gives it.
     subprocess.run(["xdotool", "search", "--sync", "--name", "^Ann - Tarvel$", "windowfocus", "--sync", "%1"],
                    check=True, timeout=20)
-    start = HEARD.count()
     key("alt")
     time.sleep(0.3)
     key("Right", "Right")
@@ -173,6 +172,11 @@ def play():
     key("Down")
     time.sleep(0.3)
     key("Return")
+
+
+def play():
+    start = HEARD.count()
+    start_game()
     previous = []
     for turn in range(1, TURNS_PLAYED + 2):
         start = wait_announcement(start, "Turn %d" % turn)

@@ -125,18 +125,8 @@ def name(hz):
 def play(mode):
     """Plays two turns and the start of a third, then a wrong press. Gives
     the showings heard and the times the third one lit its circles."""
-    if not listen.APP_READY.wait(20):
-        fail("never saw the program")
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Ann - Tarvel$", "windowfocus", "--sync", "%1"],
-                   check=True, timeout=20)
     start = HEARD.count()
-    listen.key("alt")
-    time.sleep(0.3)
-    listen.key("Right", "Right")
-    time.sleep(0.3)
-    listen.key("Down")
-    time.sleep(0.3)
-    listen.key("Return")
+    listen.start_game()
     shown = []
     for turn in (1, 2, 3):
         start = listen.wait_announcement(start, "Turn %d" % turn)
