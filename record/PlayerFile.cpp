@@ -37,16 +37,17 @@ void PutAll(unsigned char*& out, const History& scores)
     }
 }
 
+// On a little-endian machine the file's bytes are the ints' own: a run is
+// copied as it stands, into room that is not zero-filled first.
 void GetAll(const unsigned char* in, std::size_t count, History& scores)
 {
-    const std::size_t old = scores.size();
-    scores.resize(old + count);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(scores.data() + old, in, count * 4);
-    } else {
-        for (std::size_t i = 0; i < count; ++i)
-            scores[old + i] = Get(in + 4 * i);
+    if (std::endian::native == std::endian::little && reinterpret_cast<std::uintptr_t>(in) % alignof(int) == 0) {
+        const auto* first = reinterpret_cast<const int*>(in);
+        scores.insert(scores.end(), first, first + count);
+        return;
     }
+    for (std::size_t k = 0; k < count; ++k)
+        scores.push_back(Get(in + 4 * k));
 }
 
 bool IsMarker(std::int32_t v)
@@ -55,17 +56,31 @@ bool IsMarker(std::int32_t v)
     return static_cast<std::uint32_t>(v) - std::uint32_t(kHistoryMarker) <= 1u;
 }
 
+// A value as its four bytes stand in the file, read as one native int.
+constexpr std::uint32_t AsStored(std::int32_t value)
+{
+    const auto u = static_cast<std::uint32_t>(value);
+    if constexpr (std::endian::native == std::endian::little)
+        return u;
+    return u >> 24 | (u >> 8 & 0xff00u) | (u << 8 & 0xff0000u) | u << 24;
+}
+
 // The index of the first marker at or after from, or count.
 std::size_t NextMarker(const unsigned char* in, std::size_t from, std::size_t count)
 {
     std::size_t i = from;
-    // Eight values at a time with no branch between them, which the
-    // compiler turns into vector compares.
+    // Eight values at a time, compared as they stand in two vectors of four.
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
     while (i + 8 <= count) {
-        bool any = false;
-        for (std::size_t k = 0; k < 8; ++k)
-            any |= IsMarker(Get(in + 4 * (i + k)));
-        if (any)
+        Lanes a;
+        Lanes b;
+        std::memcpy(&a, in + 4 * i, sizeof a);
+        std::memcpy(&b, in + 4 * i + sizeof a, sizeof b);
+        const Lanes hits = (a == AsStored(kHistoryMarker)) | (a == AsStored(kEndMarker)) |
+                           (b == AsStored(kHistoryMarker)) | (b == AsStored(kEndMarker));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if ((halves[0] | halves[1]) != 0)
             break;
         i += 8;
     }

@@ -104,6 +104,12 @@ private slots:
         QTest::newRow("negative and large scores kept")
             << Ints({3, 1, 1, 1127, 26, -4, 1126, 1129, 2147483647, 1128}) << 26
             << History{-4, 1126, 1129, 2147483647} << 4;
+        // The run from the sixth int is scanned eight at a time from the
+        // seventh: its marker is the fifth of the second eight.
+        QTest::newRow("runs longer than eight, a marker amid eight")
+            << Ints({3, 1, 1, 1127, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1127, 2, 0, 1127, 1, 14, 15, 16,
+                     17, 18, 19, 20, 1128})
+            << 1 << History{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20} << 21;
     }
 
     void readerVariants()
@@ -112,13 +118,17 @@ private slots:
         QFETCH(int, index);
         QFETCH(History, history);
         QFETCH(int, total);
-        const auto contents = PlayerFile::Read(Span(file));
-        QVERIFY(contents);
-        QCOMPARE(contents->scores[index], history);
-        int count = 0;
-        for (const History& h : contents->scores)
-            count += static_cast<int>(h.size());
-        QCOMPARE(count, total);
+        // The same bytes where an int cannot be read in place as well.
+        const QByteArray shifted = "x" + file;
+        for (const auto bytes : {Span(file), Span(shifted).subspan(1)}) {
+            const auto contents = PlayerFile::Read(bytes);
+            QVERIFY(contents);
+            QCOMPARE(contents->scores[index], history);
+            int count = 0;
+            for (const History& h : contents->scores)
+                count += static_cast<int>(h.size());
+            QCOMPARE(count, total);
+        }
     }
 
     void settingsAreBroughtIntoRange_data()
