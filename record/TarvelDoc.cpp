@@ -145,21 +145,26 @@ bool CTarvelDoc::Serialize(std::span<const unsigned char> data)
     std::optional<PlayerFile::Contents> contents = PlayerFile::Read(data);
     if (!contents)
         return false;
-    m_nCircles = contents->circles;
-    m_bShowLength = contents->showLength != 0;
-    m_nGamesPerColor = contents->gamesPerColor;
-    m_scores = std::move(contents->scores);
+    TakeContents(*contents);
+    return true;
+}
+
+void CTarvelDoc::TakeContents(PlayerFile::Contents& contents)
+{
+    m_nCircles = contents.circles;
+    m_bShowLength = contents.showLength != 0;
+    m_nGamesPerColor = contents.gamesPerColor;
+    m_scores = std::move(contents.scores);
     for (std::size_t i = 0; i < m_scores.size(); ++i)
         m_census[i] = TakeCensus(m_scores[i]);
     SyncModeScrollBar();
-    return true;
 }
 
 bool CTarvelDoc::OnOpenDocument(const QString& path)
 {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         emit fileMessage(FileErrorMessage(path, errno));
         return false;
     }
@@ -168,20 +173,34 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
     g_pDoc = this;
     DeleteContents();
     SetModifiedFlag(true);
+    // A piece at a time straight into the histories: no copy of the whole
+    // file, and nothing read past its end marker.
+    PlayerFile::Reader reader;
+    std::vector<unsigned char> piece(std::size_t{1} << 16);
+    bool empty = true;
+    qint64 got = 0;
     errno = 0;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    while ((got = file.read(reinterpret_cast<char*>(piece.data()), qint64(piece.size()))) > 0) {
+        empty = false;
+        if (!reader.Feed(std::span(piece).first(std::size_t(got))))
+            break;
+    }
+    if (got < 0 || file.error() != QFileDevice::NoError) {
         emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToOpen));
         return false;
     }
-    if (!data.isEmpty() && !Serialize(Bytes(data))) {
-        emit fileMessage(Strings::UnexpectedFormat);
-        return false;
-    }
-    // An empty file is not read, but the windows must not go on showing
-    // the record it replaced.
-    if (data.isEmpty())
+    if (empty) {
+        // An empty file is not read, but the windows must not go on
+        // showing the record it replaced.
         SyncModeScrollBar();
+    } else {
+        std::optional<PlayerFile::Contents> contents = reader.Finish();
+        if (!contents) {
+            emit fileMessage(Strings::UnexpectedFormat);
+            return false;
+        }
+        TakeContents(*contents);
+    }
     SetModifiedFlag(false);
     return true;
 }

@@ -36,7 +36,7 @@ namespace {
 // A player file as its ints: the settings, then each history's marker,
 // index and scores, then the end marker; histories not given hold the one
 // 0 of a new record.
-QByteArray PlayerFile(int circles, const std::map<int, std::vector<int>>& scores)
+QByteArray PlayerFileBytes(int circles, const std::map<int, std::vector<int>>& scores)
 {
     QByteArray bytes;
     const auto put = [&bytes](qint32 v) {
@@ -167,7 +167,7 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         PlayGame(3);
-        const QByteArray first = PlayerFile(3, {{1, {0, 3}}});
+        const QByteArray first = PlayerFileBytes(3, {{1, {0, 3}}});
         QCOMPARE(FileBytes(File("Bob")), first);
         QCOMPARE(Title(), QStringLiteral("Bob - Tarvel"));
         QCOMPARE(QSettings().value("Recent File List/File1").toString(), File("Bob"));
@@ -180,7 +180,7 @@ private slots:
 
         // The next game saves without asking.
         PlayGame(0);
-        QCOMPARE(FileBytes(File("Bob")), PlayerFile(3, {{1, {0, 3, 0}}}));
+        QCOMPARE(FileBytes(File("Bob")), PlayerFileBytes(3, {{1, {0, 3, 0}}}));
         QCOMPARE(FileBytes(File("Bob")).size(), first.size() + 4);
 
         // File > New, and back through the recent-file entry.
@@ -220,7 +220,7 @@ private slots:
         // Save As under a new name.
         AnswerFileDialog(QStringLiteral("Carol"));
         Frame()->Action(ID_FILE_SAVE_AS)->trigger();
-        QCOMPARE(FileBytes(File("Carol.tvl")), PlayerFile(4, {{1, {0, 3, 0}}}));
+        QCOMPARE(FileBytes(File("Carol.tvl")), PlayerFileBytes(4, {{1, {0, 3, 0}}}));
         QCOMPARE(Title(), QStringLiteral("Carol.tvl - Tarvel"));
 
         // Print preview, in the frame and closed again.
@@ -244,7 +244,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, question);
-        const QByteArray ann = PlayerFile(5, {{3, {0, 6, 2}}});
+        const QByteArray ann = PlayerFileBytes(5, {{3, {0, 6, 2}}});
         Write(File("Ann"), ann);
         Write(File("notes"), "milk, eggs\n");
         QVERIFY(Start());
@@ -277,7 +277,7 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: none
         QTest::addColumn<bool>("opens");
         QTest::addColumn<int>("circles");  // of the record opened
-        const QByteArray whole = PlayerFile(5, {{3, {0, 4, 7}}});
+        const QByteArray whole = PlayerFileBytes(5, {{3, {0, 4, 7}}});
         QTest::newRow("cut short") << whole.left(whole.size() - 10) << "Unexpected file format." << false << 3;
         // A file of 0 bytes is not read: the record keeps its defaults.
         QTest::newRow("empty, 0 bytes") << QByteArray() << QString() << true << 3;

@@ -32,6 +32,16 @@ QByteArray ExampleFile()
 
 using Histories = std::array<History, kHistoryCount>;
 
+// The file as the disk may hand it over: in pieces of a few bytes each.
+std::optional<PlayerFile::Contents> ReadInPieces(std::span<const unsigned char> file, std::size_t piece)
+{
+    PlayerFile::Reader reader;
+    for (std::size_t at = 0; at < file.size(); at += piece)
+        if (!reader.Feed(file.subspan(at, std::min(piece, file.size() - at))))
+            break;
+    return reader.Finish();
+}
+
 }  // namespace
 
 class PlayerFileTest : public QObject {
@@ -118,10 +128,14 @@ private slots:
         QFETCH(int, index);
         QFETCH(History, history);
         QFETCH(int, total);
-        // The same bytes where an int cannot be read in place as well.
+        // The same bytes where an int cannot be read in place, and in
+        // pieces that cut ints, runs and markers anywhere.
         const QByteArray shifted = "x" + file;
-        for (const auto bytes : {Span(file), Span(shifted).subspan(1)}) {
-            const auto contents = PlayerFile::Read(bytes);
+        std::vector<std::optional<PlayerFile::Contents>> reads{PlayerFile::Read(Span(file)),
+                                                               PlayerFile::Read(Span(shifted).subspan(1))};
+        for (std::size_t piece : {1, 3, 5, 7, 36})
+            reads.push_back(ReadInPieces(Span(file), piece));
+        for (const auto& contents : reads) {
             QVERIFY(contents);
             QCOMPARE(contents->scores[index], history);
             int count = 0;
@@ -176,6 +190,8 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QVERIFY(!PlayerFile::Read(Span(file)));
+        for (std::size_t piece : {1, 3, 5})
+            QVERIFY(!ReadInPieces(Span(file), piece));
         CTarvelDoc doc;
         doc.OnNewDocument();
         doc.m_nCircles = 5;
