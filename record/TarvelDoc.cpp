@@ -5,6 +5,7 @@
 #include "RecordView.h"
 #include "ScoresCsv.h"
 #include "StringTable.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,11 +172,11 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
     errno = 0;
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToOpen));
+        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : Tr(Strings::FailedToOpen));
         return false;
     }
     if (!data.isEmpty() && !Serialize(Bytes(data))) {
-        emit fileMessage(Strings::UnexpectedFormat);
+        emit fileMessage(Tr(Strings::UnexpectedFormat));
         return false;
     }
     // An empty file is not read, but the windows must not go on showing
@@ -210,12 +211,12 @@ bool CTarvelDoc::WriteNewFile(const QString& path, QByteArrayView bytes)
         const int error = errno;
         file.cancelWriting();
         file.commit();
-        emit fileMessage(error != 0 ? FileErrorMessage(path, error) : QString(Strings::FailedToSave));
+        emit fileMessage(error != 0 ? FileErrorMessage(path, error) : Tr(Strings::FailedToSave));
         return false;
     }
     errno = 0;
     if (!file.commit()) {
-        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToSave));
+        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : Tr(Strings::FailedToSave));
         return false;
     }
     return true;
@@ -240,7 +241,7 @@ void CTarvelDoc::SetTitle(const QString& title)
 
 void CTarvelDoc::NewRecord()
 {
-    SetTitle(Strings::Untitled);
+    SetTitle(Tr(Strings::Untitled));
     OnNewDocument();
 }
 
@@ -274,7 +275,7 @@ QString CTarvelDoc::SaveAsSuggestion() const
     if (!m_strPathName.isEmpty())
         return m_strPathName;
     const qsizetype cut = m_strTitle.indexOf(QRegularExpression(QStringLiteral("[ #%;/\\\\]")));
-    return m_strTitle.left(cut) + QString(Strings::DocFilterExt);
+    return m_strTitle.left(cut) + Strings::DocFilterExt;
 }
 
 bool CTarvelDoc::SaveRecordAs(const QString& path)
@@ -295,7 +296,7 @@ void CTarvelDoc::SaveUnderPlayerName(const QString& name)
 bool CTarvelDoc::ExportScores(const QString& path)
 {
     if (IsOwnFile(path) || HoldsPlayerRecord(path)) {
-        emit fileMessage(QString(Strings::ExportOverPlayerFile).arg(path));
+        emit fileMessage(Tr(Strings::ExportOverPlayerFile).arg(path));
         return false;
     }
     const std::string csv = ScoresCsv(m_scores);
@@ -306,6 +307,6 @@ QString CTarvelDoc::ExportSuggestion() const
 {
     const QString ext = Strings::DocFilterExt;
     const QString name = (m_strTitle.endsWith(ext) ? m_strTitle.chopped(ext.size()) : m_strTitle) +
-                         QString(Strings::CsvExt);
+                         Strings::CsvExt;
     return m_strPathName.isEmpty() ? name : QFileInfo(m_strPathName).dir().filePath(name);
 }
