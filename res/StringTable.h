@@ -136,6 +136,9 @@ inline constexpr char EnterIntegerBetween[] =
     QT_TRANSLATE_NOOP("Tarvel", "Please enter an integer between %1 and %2.");
 
 // The statistics graph.
+//: The picture of the graph's vertical title, "sequence length" read upwards,
+//: 13 x 121 pixels: a language's own is axislabel_<language>.png.
+inline constexpr char AxisLabelPicture[] = QT_TRANSLATE_NOOP("Tarvel", ":/res/axislabel.png");
 inline constexpr char AllModesHeading[] = QT_TRANSLATE_NOOP("Tarvel", "N-Circle Games");
 inline constexpr char CurrentModeHeading[] = QT_TRANSLATE_NOOP("Tarvel", "%1-Circle Game");
 inline constexpr char AllModesTitle[] = QT_TRANSLATE_NOOP("Tarvel", "number of circles in game");
