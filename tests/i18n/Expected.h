@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+// What a player sees under each locale these tests run in, as the
+// translators wrote it.
+struct Expected {
+    QString pause;         // the configuration dialog's 0.3
+    QString caption;       // "Game configuration"
+    QString cancel;        // its Cancel button
+    QString pauseRange;    // the refusal of a pause out of range
+    QString firstHeading;  // the heading of help topic 1
+    QStringList menus;     // the menu bar, mnemonics marked
+};
+
+// The entry for the locale the environment gives, or null.
+inline const Expected* ExpectedForSystemLocale()
+{
+    static const std::map<QString, Expected> byLocale = {
+        {QStringLiteral("de_DE"),
+         {QStringLiteral("0,3"), QStringLiteral("Spielkonfiguration"), QStringLiteral("Abbrechen"),
+          QStringLiteral("Geben Sie bitte eine Zahl zwischen 0,01 und 10 ein."), QStringLiteral("Das Spiel\n"),
+          {"&Datei", "&Ansicht", "Spiel", "Statistik", "&Hilfe"}}},
+        {QStringLiteral("fr_FR"),
+         {QStringLiteral("0,3"), QStringLiteral("Configuration du jeu"), QStringLiteral("Annuler"),
+          QStringLiteral("Veuillez entrer un nombre compris entre 0,01 et 10."), QStringLiteral("Le jeu\n"),
+          {"&Fichier", "&Affichage", "Jeu", "Statistiques", "Aid&e"}}},
+    };
+    const auto it = byLocale.find(QLocale::system().name());
+    return it == byLocale.end() ? nullptr : &it->second;
+}
