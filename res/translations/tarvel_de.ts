@@ -629,7 +629,7 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
     </message>
     <message>
         <source>Enter the player&apos;s name:</source>
-        <translation>Geben Sie den Namen des Spielers ein:</translation>
+        <translation>Name des Spielers:</translation>
     </message>
     <message>
         <source>%1 already holds a player record. Replace it with this one?</source>
