@@ -629,7 +629,7 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     </message>
     <message>
         <source>Enter the player&apos;s name:</source>
-        <translation>Nom du joueur :</translation>
+        <translation>Nom du joueur&#xa0;:</translation>
     </message>
     <message>
         <source>%1 already holds a player record. Replace it with this one?</source>
