@@ -4,6 +4,7 @@
 #include "DialogInput.h"
 #include "Expected.h"
 #include "ModalAnswer.h"
+#include "ProgramRun.h"
 #include "RecordFiles.h"
 #include "TestRegistry.h"
 #include "Translations.h"
@@ -162,6 +163,24 @@ private slots:
         QCOMPARE(Doc().m_nGamesPerColor, 3);
         PlayGame(1);
         QCOMPARE(FileBytes(File("Ann")), Record(3, {0, 1}));
+    }
+
+    // The program itself, started from a shell with the same locale.
+    void theCommandLineSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no display") << QStringList() << m_expected->noDisplay;
+        QTest::newRow("export without its files") << QStringList{"--export"} << m_expected->exportUsage;
+    }
+
+    void theCommandLineSpeaksTheLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const ProgramRun run = RunWithoutDisplay(args, m_files.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(QString::fromUtf8(run.errors).split(u'\n').contains(message), run.errors.constData());
     }
 
     void theMenusSpeakTheLanguage()
