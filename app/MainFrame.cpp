@@ -6,10 +6,10 @@
 #include "LockKeys.h"
 #include "PrintPreviewPane.h"
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
+#include "Translate.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

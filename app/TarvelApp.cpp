@@ -8,9 +8,9 @@
 #include "MessageBox.h"
 #include "Modal.h"
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
+#include "Translate.h"
 #include "WaitCursor.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "Modal.h"
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelDoc.h"
+#include "Translate.h"
 #include "WaitCursor.h"
 
 #include <QFileDialog>

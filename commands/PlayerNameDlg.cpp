@@ -4,8 +4,8 @@
 #include "DialogUnits.h"
 #include "MessageBox.h"
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelDoc.h"
+#include "Translate.h"
 
 #include <QFileInfo>
 #include <QLabel>

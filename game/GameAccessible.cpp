@@ -2,9 +2,9 @@
 
 #include "GameWindow.h"
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
+#include "Translate.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -5,9 +5,9 @@
 #include "HelpTexts.h"
 #include "ScrollCodes.h"
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
+#include "Translate.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

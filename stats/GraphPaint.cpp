@@ -3,9 +3,9 @@
 #include "DC.h"
 #include "GraphSurface.h"
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
+#include "Translate.h"
 
 #include <QFontMetrics>
 

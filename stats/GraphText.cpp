@@ -1,8 +1,8 @@
 #include "GraphText.h"
 
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelDoc.h"
+#include "Translate.h"
 
 QString GraphText(const CTarvelDoc& doc)
 {

@@ -5,8 +5,8 @@
 #include "GraphScroll.h"
 #include "StatsAccessible.h"
 #include "StringTable.h"
-#include "Translate.h"
 #include "TarvelViewBase.h"
+#include "Translate.h"
 
 StatsWindow::StatsWindow(QWidget* parent)
     : ChildWindow(ScrollBar::Horizontal, true, parent), m_crPalette(CellPalette())
