@@ -5,6 +5,7 @@
 #include "RecordView.h"
 #include "ScoresCsv.h"
 #include "StringTable.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,7 +187,7 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
             break;
     }
     if (got < 0 || file.error() != QFileDevice::NoError) {
-        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToOpen));
+        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : Tr(Strings::FailedToOpen));
         return false;
     }
     if (empty) {
@@ -196,7 +197,7 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
     } else {
         std::optional<PlayerFile::Contents> contents = reader.Finish();
         if (!contents) {
-            emit fileMessage(Strings::UnexpectedFormat);
+            emit fileMessage(Tr(Strings::UnexpectedFormat));
             return false;
         }
         TakeContents(*contents);
@@ -229,12 +230,12 @@ bool CTarvelDoc::WriteNewFile(const QString& path, QByteArrayView bytes)
         const int error = errno;
         file.cancelWriting();
         file.commit();
-        emit fileMessage(error != 0 ? FileErrorMessage(path, error) : QString(Strings::FailedToSave));
+        emit fileMessage(error != 0 ? FileErrorMessage(path, error) : Tr(Strings::FailedToSave));
         return false;
     }
     errno = 0;
     if (!file.commit()) {
-        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToSave));
+        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : Tr(Strings::FailedToSave));
         return false;
     }
     return true;
@@ -259,7 +260,7 @@ void CTarvelDoc::SetTitle(const QString& title)
 
 void CTarvelDoc::NewRecord()
 {
-    SetTitle(Strings::Untitled);
+    SetTitle(Tr(Strings::Untitled));
     OnNewDocument();
 }
 
@@ -293,7 +294,7 @@ QString CTarvelDoc::SaveAsSuggestion() const
     if (!m_strPathName.isEmpty())
         return m_strPathName;
     const qsizetype cut = m_strTitle.indexOf(QRegularExpression(QStringLiteral("[ #%;/\\\\]")));
-    return m_strTitle.left(cut) + QString(Strings::DocFilterExt);
+    return m_strTitle.left(cut) + Strings::DocFilterExt;
 }
 
 bool CTarvelDoc::SaveRecordAs(const QString& path)
@@ -314,7 +315,7 @@ void CTarvelDoc::SaveUnderPlayerName(const QString& name)
 bool CTarvelDoc::ExportScores(const QString& path)
 {
     if (IsOwnFile(path) || HoldsPlayerRecord(path)) {
-        emit fileMessage(QString(Strings::ExportOverPlayerFile).arg(path));
+        emit fileMessage(Tr(Strings::ExportOverPlayerFile).arg(path));
         return false;
     }
     const std::string csv = ScoresCsv(m_scores);
@@ -325,6 +326,6 @@ QString CTarvelDoc::ExportSuggestion() const
 {
     const QString ext = Strings::DocFilterExt;
     const QString name = (m_strTitle.endsWith(ext) ? m_strTitle.chopped(ext.size()) : m_strTitle) +
-                         QString(Strings::CsvExt);
+                         Strings::CsvExt;
     return m_strPathName.isEmpty() ? name : QFileInfo(m_strPathName).dir().filePath(name);
 }

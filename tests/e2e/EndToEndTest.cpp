@@ -66,43 +66,8 @@ class EndToEndTest : public QObject, public AppUnderTest {
 
     QString m_oldCurrent;
 
-    GameWindow* Game() const { return View().m_pGameWnd; }
     StatsWindow* Stats() const { return View().m_pStatsWnd; }
     QString Title() const { return Frame()->windowHandle()->title(); }
-
-    void ClickButton(int id)
-    {
-        QWidget* button = Frame()->ToolBar()->widgetForAction(Frame()->Action(id));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    void ClickCircle(int circle)
-    {
-        const QPoint p = Game()->m_ptCircle[circle];
-        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, p);
-        QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, p);
-    }
-
-    void WaitForTheShowingToEnd() { QTRY_VERIFY_WITH_TIMEOUT(!Game()->m_bPlayback, 10000); }
-
-    // Plays the given number of turns in full, then presses a wrong circle.
-    void PlayGame(int turns)
-    {
-        ClickButton(ID_GAME_NEW);
-        QVERIFY(Doc().m_bInGame);
-        for (int turn = 1; turn <= turns; ++turn) {
-            WaitForTheShowingToEnd();
-            QCOMPARE(Doc().m_nTurnLength, turn);
-            for (int i = 0; i < turn; ++i)
-                ClickCircle(Doc().m_nSequence[i]);
-        }
-        WaitForTheShowingToEnd();
-        const int wrong = (Doc().m_nSequence[0] + 1) % Doc().m_nCircles;
-        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
-        QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
-        QVERIFY(!Doc().m_bInGame);
-    }
 
     void AnswerFileDialog(const QString& name)
     {
