@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 60
 STATS_FUZZ_SECONDS ?= 30
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test sanitize bench fuzz deps clean
+.PHONY: run test deb sanitize bench fuzz deps clean
 
 deps:
 	@scripts/install-deps
@@ -20,6 +20,11 @@ run: deps build/Makefile
 test: deps build/Makefile
 	cmake --build build -j$(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+# The Debian package, build/tarvel_<version>_<arch>.deb.
+deb: deps build/Makefile
+	cmake --build build -j$(JOBS)
+	cd build && cpack -G DEB
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer,
 # stopping at the first report.

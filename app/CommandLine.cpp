@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "StringTable.h"
+#include "Translate.h"
 
 #include <optional>
 
@@ -72,11 +73,11 @@ QString UsageError(const CommandLineInfo& info)
 {
     switch (info.m_nShellCommand) {
     case CommandLineInfo::FilePrint:
-        return info.m_strFileName.isEmpty() ? Strings::PrintUsage : QString();
+        return info.m_strFileName.isEmpty() ? Tr(Strings::PrintUsage) : QString();
     case CommandLineInfo::FilePrintTo:
-        return info.m_strPortName.isEmpty() ? Strings::PrintToUsage : QString();
+        return info.m_strPortName.isEmpty() ? Tr(Strings::PrintToUsage) : QString();
     case CommandLineInfo::FileExport:
-        return info.m_strFileName.isEmpty() || info.m_strExportName.isEmpty() ? Strings::ExportUsage : QString();
+        return info.m_strFileName.isEmpty() || info.m_strExportName.isEmpty() ? Tr(Strings::ExportUsage) : QString();
     default:
         return {};
     }

@@ -20,7 +20,8 @@ struct CommandTargets {
 enum class HandledBy { App, Frame, Doc, View };
 
 // One command: its number and name, its menu text (mnemonic and shortcut
-// text included), its status-bar prompt and tooltip (empty for none), the
+// text included), its status-bar prompt and tooltip (empty for none; the
+// three are marked for translation and shown through Tr), the
 // accelerator key, its toolbar picture (-1 for none), and its handlers.
 struct Command {
     int id;
@@ -38,7 +39,8 @@ struct Command {
 std::span<const Command> CommandTable();
 const Command* FindCommand(int id);
 
-// Menu 128: each popup's title and its items; 0 is a separator.
+// Menu 128: each popup's title (shown through Tr) and its items; 0 is a
+// separator.
 struct MenuPopup {
     const char* title;
     std::span<const int> items;

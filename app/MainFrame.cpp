@@ -9,6 +9,7 @@
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
+#include "Translate.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -67,11 +68,11 @@ void CMainFrame::CreateActions()
 {
     const QPixmap strip(QStringLiteral(":/res/toolbar.png"));
     for (const Command& command : CommandTable()) {
-        auto* action = new QAction(QString(command.menuText), this);
-        action->setStatusTip(command.prompt);
-        action->setWhatsThis(command.prompt);
+        auto* action = new QAction(Tr(command.menuText), this);
+        action->setStatusTip(Tr(command.prompt));
+        action->setWhatsThis(Tr(command.prompt));
         if (*command.tooltip)
-            action->setToolTip(command.tooltip);
+            action->setToolTip(Tr(command.tooltip));
         if (*command.shortcut)
             action->setShortcut(QKeySequence(QString(command.shortcut)));
         if (command.picture >= 0) {
@@ -93,7 +94,7 @@ void CMainFrame::CreateActions()
 void CMainFrame::CreateMenu()
 {
     for (const MenuPopup& popup : MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(QString(popup.title));
+        QMenu* menu = menuBar()->addMenu(Tr(popup.title));
         for (int id : popup.items) {
             if (id == 0)
                 menu->addSeparator();
@@ -106,7 +107,7 @@ void CMainFrame::CreateMenu()
 
 void CMainFrame::CreateToolBar()
 {
-    m_wndToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_wndToolBar = new QToolBar(Tr(Strings::ToolbarTitle), this);
     m_wndToolBar->setObjectName(QStringLiteral("toolbar"));
     m_wndToolBar->setIconSize(QSize(kPictureWidth, kPictureHeight));
     m_wndToolBar->setMovable(true);
@@ -128,7 +129,7 @@ void CMainFrame::CreateToolBar()
         button->setAccessibleName(name.isEmpty() ? action->toolTip() : name);
     }
     if (auto* more = m_wndToolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(Strings::ToolbarMore);
+        more->setAccessibleName(Tr(Strings::ToolbarMore));
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     connect(m_wndToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
 }
@@ -136,18 +137,18 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateStatusBar()
 {
     // The bar itself is named by the message it shows.
-    const auto indicator = [this](const char* text, const char* name) {
+    const auto indicator = [this](const QString& text, const QString& name) {
         auto* pane = new QLabel(this);
         pane->setAccessibleName(name);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString(text)) + 12);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(text) + 12);
         statusBar()->addPermanentWidget(pane);
         return pane;
     };
-    m_pCaps = indicator(Strings::IndicatorCaps, Strings::IndicatorCapsName);
-    m_pNum = indicator(Strings::IndicatorNum, Strings::IndicatorNumName);
-    m_pScroll = indicator(Strings::IndicatorScroll, Strings::IndicatorScrollName);
+    m_pCaps = indicator(Tr(Strings::IndicatorCaps), Tr(Strings::IndicatorCapsName));
+    m_pNum = indicator(Tr(Strings::IndicatorNum), Tr(Strings::IndicatorNumName));
+    m_pScroll = indicator(Tr(Strings::IndicatorScroll), Tr(Strings::IndicatorScrollName));
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
     poll->start(250);
@@ -157,9 +158,9 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::UpdateIndicators()
 {
     const LockKeys keys = ReadLockKeys();
-    m_pCaps->setText(keys.caps ? Strings::IndicatorCaps : "");
-    m_pNum->setText(keys.num ? Strings::IndicatorNum : "");
-    m_pScroll->setText(keys.scroll ? Strings::IndicatorScroll : "");
+    m_pCaps->setText(keys.caps ? Tr(Strings::IndicatorCaps) : QString());
+    m_pNum->setText(keys.num ? Tr(Strings::IndicatorNum) : QString());
+    m_pScroll->setText(keys.scroll ? Tr(Strings::IndicatorScroll) : QString());
 }
 
 void CMainFrame::OnCommand(int id)
@@ -288,13 +289,13 @@ bool CMainFrame::event(QEvent* event)
     // While context help is on, its prompt stays, whatever the pointer
     // passes over.
     if (event->type() == QEvent::StatusTip && m_bContextHelp) {
-        statusBar()->showMessage(Strings::HelpModeMessage);
+        statusBar()->showMessage(Tr(Strings::HelpModeMessage));
         return true;
     }
     if (event->type() == QEvent::EnterWhatsThisMode || event->type() == QEvent::LeaveWhatsThisMode) {
         m_bContextHelp = event->type() == QEvent::EnterWhatsThisMode;
         if (m_bContextHelp)
-            statusBar()->showMessage(Strings::HelpModeMessage);
+            statusBar()->showMessage(Tr(Strings::HelpModeMessage));
         else
             statusBar()->clearMessage();
         UpdateCommandUI();

@@ -1,6 +1,7 @@
 #include "PrintPreviewPane.h"
 
 #include "StringTable.h"
+#include "Translate.h"
 
 #include <QAction>
 #include <QPrinter>
@@ -13,13 +14,13 @@ PrintPreviewPane::PrintPreviewPane(QPrinter& printer, int pages, QWidget* parent
 {
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(bar->addAction(Strings::PreviewPrint), &QAction::triggered, this, &PrintPreviewPane::printRequested);
-    m_pNext = bar->addAction(Strings::PreviewNextPage);
-    m_pPrevious = bar->addAction(Strings::PreviewPrevPage);
+    connect(bar->addAction(Tr(Strings::PreviewPrint)), &QAction::triggered, this, &PrintPreviewPane::printRequested);
+    m_pNext = bar->addAction(Tr(Strings::PreviewNextPage));
+    m_pPrevious = bar->addAction(Tr(Strings::PreviewPrevPage));
     m_pPages = bar->addAction(QString());
-    const QAction* zoomIn = bar->addAction(Strings::PreviewZoomIn);
-    const QAction* zoomOut = bar->addAction(Strings::PreviewZoomOut);
-    connect(bar->addAction(Strings::PreviewClose), &QAction::triggered, this, &PrintPreviewPane::closeRequested);
+    const QAction* zoomIn = bar->addAction(Tr(Strings::PreviewZoomIn));
+    const QAction* zoomOut = bar->addAction(Tr(Strings::PreviewZoomOut));
+    connect(bar->addAction(Tr(Strings::PreviewClose)), &QAction::triggered, this, &PrintPreviewPane::closeRequested);
 
     connect(m_pNext, &QAction::triggered, this, [this] { m_pPreview->setCurrentPage(m_pPreview->currentPage() + 1); });
     connect(m_pPrevious, &QAction::triggered, this,
@@ -50,7 +51,7 @@ void PrintPreviewPane::ShowPages(int pages)
     else
         m_pPreview->setSinglePageViewMode();
     // The button offers the other choice.
-    m_pPages->setText(pages == 2 ? Strings::PreviewOnePage : Strings::PreviewTwoPage);
+    m_pPages->setText(pages == 2 ? Tr(Strings::PreviewOnePage) : Tr(Strings::PreviewTwoPage));
     UpdateButtons();
 }
 

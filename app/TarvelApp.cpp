@@ -11,6 +11,7 @@
 #include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
+#include "Translate.h"
 #include "WaitCursor.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ bool CTarvelApp::InitInstance(const QStringList& args)
     if (cmdInfo.m_nShellCommand == CommandLineInfo::AppUnregister) {
         const bool removed = Unregister();
         Report(removed ? QMessageBox::Information : QMessageBox::Warning,
-               removed ? Strings::Unregistered : Strings::NotUnregistered);
+               removed ? Tr(Strings::Unregistered) : Tr(Strings::NotUnregistered));
         m_nExitCode = removed ? 0 : 1;
         return false;
     }
@@ -190,16 +191,16 @@ bool CTarvelApp::PrintFromCommandLine(const QString& printerName)
     QPrinter& printer = Printer();
     if (!printerName.isEmpty()) {
         if (QPrinterInfo::printerInfo(printerName).isNull()) {
-            Report(QMessageBox::Warning, QString(Strings::PrinterNotFound).arg(printerName));
+            Report(QMessageBox::Warning, Tr(Strings::PrinterNotFound).arg(printerName));
             return false;
         }
         printer.setPrinterName(printerName);
     } else if (QPrinterInfo::defaultPrinterName().isEmpty()) {
-        Report(QMessageBox::Warning, Strings::NoPrinter);
+        Report(QMessageBox::Warning, Tr(Strings::NoPrinter));
         return false;
     }
     if (!m_pMainWnd->View()->OnFilePrint(printer, true)) {
-        Report(QMessageBox::Warning, QString(Strings::PrintFailed).arg(printer.printerName()));
+        Report(QMessageBox::Warning, Tr(Strings::PrintFailed).arg(printer.printerName()));
         return false;
     }
     return true;
@@ -242,7 +243,7 @@ bool CTarvelApp::OpenDocumentFile(const QString& path)
 void CTarvelApp::OnFilePrintSetup()
 {
     QPrintDialog dialog(&Printer(), m_pMainWnd.get());
-    dialog.setWindowTitle(Strings::PrintSetupTitle);
+    dialog.setWindowTitle(Tr(Strings::PrintSetupTitle));
     DoModal(dialog);
 }
 

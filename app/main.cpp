@@ -2,6 +2,8 @@
 #include "Display.h"
 #include "StringTable.h"
 #include "TarvelApp.h"
+#include "Translate.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -18,12 +20,16 @@ int main(int argc, char* argv[])
         for (int k = 1; k < argc; ++k)
             args << QString::fromLocal8Bit(argv[k]);
         if (!RunsWithoutWindow(ParseCommandLine(args))) {
-            std::fprintf(stderr, "%s\n", Strings::NoDisplay);
+            // Without a window the message still speaks the player's language.
+            const QCoreApplication core(argc, argv);
+            InstallTranslations();
+            std::fprintf(stderr, "%s\n", qPrintable(Tr(Strings::NoDisplay)));
             return 1;
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    InstallTranslations();
     const int result = theApp.InitInstance(QCoreApplication::arguments().mid(1)) ? app.exec() : 0;
     // A start that ended early tells by the exit status whether it did what
     // its command line asked.

@@ -3,6 +3,7 @@
 #include "DataExchange.h"
 #include "DialogUnits.h"
 #include "StringTable.h"
+#include "Translate.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,18 +14,18 @@
 
 CConfigDlg::CConfigDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Strings::ConfigCaption);
+    setWindowTitle(Tr(Strings::ConfigCaption));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     const DialogUnits du(font());
     setFixedSize(du.X(317), du.Y(106));
 
     // Made in tab order.
-    auto* ok = new QPushButton(Strings::Ok, this);
+    auto* ok = new QPushButton(Tr(Strings::Ok), this);
     ok->setGeometry(du.Rect(255, 63, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* cancel = new QPushButton(Strings::Cancel, this);
+    auto* cancel = new QPushButton(Tr(Strings::Cancel), this);
     cancel->setGeometry(du.Rect(255, 80, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -32,22 +33,22 @@ CConfigDlg::CConfigDlg(QWidget* parent) : QDialog(parent)
     m_pPauseEdit->setObjectName(QStringLiteral("pause"));
     m_pPauseEdit->setGeometry(du.Rect(165, 18, 34, 14));
 
-    auto* pauseLabel = new QLabel(Strings::ConfigPauseLabel, this);
+    auto* pauseLabel = new QLabel(Tr(Strings::ConfigPauseLabel), this);
     pauseLabel->setGeometry(du.Rect(13, 20, 146, 20));
     pauseLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pauseLabel->setWordWrap(true);
 
-    auto* seconds = new QLabel(Strings::ConfigSeconds, this);
+    auto* seconds = new QLabel(Tr(Strings::ConfigSeconds), this);
     seconds->setGeometry(du.Rect(204, 20, 39, 11));
     seconds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Right to left puts the text before the box.
-    m_pShowLengthBox = new QCheckBox(Strings::ConfigShowLength, this);
+    m_pShowLengthBox = new QCheckBox(Tr(Strings::ConfigShowLength), this);
     m_pShowLengthBox->setObjectName(QStringLiteral("showLength"));
     m_pShowLengthBox->setLayoutDirection(Qt::RightToLeft);
     m_pShowLengthBox->setGeometry(du.Rect(12, 42, 162, 12));
 
-    auto* gamesLabel = new QLabel(Strings::ConfigGamesPerColor, this);
+    auto* gamesLabel = new QLabel(Tr(Strings::ConfigGamesPerColor), this);
     gamesLabel->setGeometry(du.Rect(13, 64, 133, 18));
     gamesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     gamesLabel->setWordWrap(true);
@@ -75,7 +76,7 @@ void CConfigDlg::showEvent(QShowEvent* event)
 bool CConfigDlg::DoDataExchange(bool save)
 {
     if (!save) {
-        m_pPauseEdit->setText(FormatDouble(m_dPause));
+        m_pPauseEdit->setText(ShowDouble(m_dPause));
         m_pShowLengthBox->setChecked(m_bShowLength);
         m_pGamesPerColorEdit->setText(QString::number(m_nGamesPerColor));
         return true;

@@ -3,21 +3,23 @@
 #include "Modal.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
+#include "Translate.h"
 #include "WaitCursor.h"
 
 #include <QFileDialog>
 
 namespace {
 
-// The first filter is for files of one extension, the second for all.
+// The first filter is for files of one extension, the second for all; the
+// names are the marked texts, shown through Tr.
 void SetUpFilters(QFileDialog& dialog, const char* first, const char* ext)
 {
     // The shown name keeps its pattern; the pattern in the last parentheses
     // is the one that filters.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters({QString(first) + QStringLiteral(" (*") + ext + u')',
-                           QString(Strings::AllFilesFilter) + QStringLiteral(" (*)")});
+    dialog.setNameFilters({Tr(first) + QStringLiteral(" (*") + ext + u')',
+                           Tr(Strings::AllFilesFilter) + QStringLiteral(" (*)")});
 }
 
 // A dialog that names a file to write, with its extension added when the
@@ -25,7 +27,7 @@ void SetUpFilters(QFileDialog& dialog, const char* first, const char* ext)
 void SetUpSaveDialog(QFileDialog& dialog, const char* title, const char* filterName, const char* ext,
                      const QString& suggested)
 {
-    dialog.setWindowTitle(title);
+    dialog.setWindowTitle(Tr(title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     SetUpFilters(dialog, filterName, ext);
@@ -37,7 +39,7 @@ void SetUpSaveDialog(QFileDialog& dialog, const char* title, const char* filterN
 
 void SetUpOpenDialog(QFileDialog& dialog)
 {
-    dialog.setWindowTitle(Strings::OpenTitle);
+    dialog.setWindowTitle(Tr(Strings::OpenTitle));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     SetUpFilters(dialog, Strings::DocFilterName, Strings::DocFilterExt);

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
+#include "Translate.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -14,21 +15,21 @@
 CPlayerNameDlg::CPlayerNameDlg(QWidget* parent)
     : QDialog(parent), m_pEdit(nullptr)
 {
-    setWindowTitle(Strings::PlayerNameCaption);
+    setWindowTitle(Tr(Strings::PlayerNameCaption));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     const DialogUnits du(font());
     setFixedSize(du.X(270), du.Y(46));
 
-    auto* ok = new QPushButton(Strings::Ok, this);
+    auto* ok = new QPushButton(Tr(Strings::Ok), this);
     ok->setGeometry(du.Rect(209, 7, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* cancel = new QPushButton(Strings::Cancel, this);
+    auto* cancel = new QPushButton(Tr(Strings::Cancel), this);
     cancel->setGeometry(du.Rect(209, 24, 50, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* prompt = new QLabel(Strings::PlayerNamePrompt, this);
+    auto* prompt = new QLabel(Tr(Strings::PlayerNamePrompt), this);
     prompt->setGeometry(du.Rect(13, 16, 82, 11));
 
     m_pEdit = new QLineEdit(this);
@@ -78,5 +79,5 @@ bool CPlayerNameDlg::MayReplace(const QString& name)
     if (!file.exists() || file.isDir())
         return true;
     const char* question = HoldsPlayerRecord(name) ? Strings::ReplacePlayerFile : Strings::ReplaceOtherFile;
-    return AskYesNo(this, QString(question).arg(name));
+    return AskYesNo(this, Tr(question).arg(name));
 }

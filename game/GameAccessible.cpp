@@ -4,6 +4,7 @@
 #include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
+#include "Translate.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -25,9 +26,9 @@ bool Lit(const GameWindow::Shown& shown, int circle)
 }
 
 // The colour a circle is drawn in, as its description says it.
-QLatin1String Colour(const GameWindow::Shown& shown, int circle)
+QString Colour(const GameWindow::Shown& shown, int circle)
 {
-    return QLatin1String(shown.green == circle ? Strings::CircleGreen : shown.red == circle ? Strings::CircleRed : "");
+    return shown.green == circle ? Tr(Strings::CircleGreen) : shown.red == circle ? Tr(Strings::CircleRed) : QString();
 }
 
 // What only the picture shows, the circles and the counter: they have no
@@ -73,7 +74,7 @@ public:
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return QString(Strings::CircleName).arg(m_nIndex + 1).arg(Circles());
+            return Tr(Strings::CircleName).arg(m_nIndex + 1).arg(Circles());
         if (t != QAccessible::Description)
             return {};
         return Colour(m_pWindow->m_shown, m_nIndex);

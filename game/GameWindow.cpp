@@ -9,6 +9,7 @@
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
 #include "Tone.h"
+#include "Translate.h"
 
 #include <QGuiApplication>
 #include <QSettings>
@@ -49,12 +50,8 @@ void DrawMark(DC& dc, Mark mark, QPoint c, int radius)
 
 GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, false, parent)
 {
-    setWindowTitle(Strings::GameWindowTitle);
-    setWhatsThis(QStringLiteral("The game window: watch the circles light up, then click them "
-                                "in the same order. The scroll bar beside it sets the number "
-                                "of circles between games. During a game the keys 1 to 9 and "
-                                "A to R stand for the circles too, in ring order; as with the "
-                                "mouse, a quick second press of the same key counts once."));
+    setWindowTitle(Tr(Strings::GameWindowTitle));
+    setWhatsThis(Tr(Strings::GameWindowWhatsThis));
     Client()->setFocusPolicy(Qt::StrongFocus);
     InstallGameAccessibility();
 }
@@ -192,8 +189,8 @@ void GameWindow::EndGame()
     CTarvelDoc* doc = g_pDoc;
     const int score = doc->m_nTurnLength - 1;
     // Told before the game records its score, which may ask for a name.
-    Announce(m_bShowMistake ? QString(Strings::GameOverMistake).arg(score).arg(m_nWrongCircle + 1).arg(m_nRightCircle + 1)
-                            : QString(Strings::GameOver).arg(score));
+    Announce(m_bShowMistake ? Tr(Strings::GameOverMistake).arg(score).arg(m_nWrongCircle + 1).arg(m_nRightCircle + 1)
+                            : Tr(Strings::GameOver).arg(score));
     doc->EndGame();
 }
 
@@ -208,7 +205,7 @@ void GameWindow::PaintHelp(DC& dc)
     const auto& blocks = HelpBlocks();
     for (std::size_t block = 2 * (topic - 1); block < blocks.size(); ++block) {
         dc.SetFont(block % 2 == 0 ? view->m_fontHeading : view->m_fontBody);
-        m_rcText.top += dc.DrawText(QString::fromUtf8(blocks[block]), m_rcText);
+        m_rcText.top += dc.DrawText(Tr(blocks[block]), m_rcText);
         if (m_rcText.top >= m_rcText.bottom)
             return;
     }
@@ -244,7 +241,7 @@ void GameWindow::OnTimer(int)
         }
         PlainRepaint();
     } else if (m_bFlashRing) {
-        Announce(QString(Strings::TurnStarts).arg(doc->m_nTurnLength));
+        Announce(Tr(Strings::TurnStarts).arg(doc->m_nTurnLength));
         PlainRepaint();
         m_bLit = true;
     } else if (m_bClearRing || m_nShown < doc->m_nTurnLength) {

@@ -2,8 +2,10 @@
 
 #include "MessageBox.h"
 #include "StringTable.h"
+#include "Translate.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 #include <algorithm>
 #include <charconv>
@@ -29,8 +31,9 @@ QByteArray NumberText(const QString& text)
     return s.mid(first, last - first).toLatin1();
 }
 
-// The edits show numbers with a point whatever the user's locale, so they
-// read them so too.
+// Numbers are read as the C library reads them in the C locale, whatever
+// LC_NUMERIC says; the user's own decimal separator is turned into the point
+// first.
 locale_t CLocale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
@@ -43,18 +46,18 @@ QString CheckMaxChars(const QString& text, int maxChars)
 {
     if (text.size() <= maxChars)
         return {};
-    return QString(Strings::MaxChars).arg(maxChars);
+    return Tr(Strings::MaxChars).arg(maxChars);
 }
 
 QString ReadDouble(const QString& text, double& value)
 {
-    const QByteArray s = NumberText(text);
+    const QByteArray s = NumberText(QString(text).replace(QLocale().decimalPoint(), QStringLiteral(".")));
     char* end = nullptr;
     const double v = strtod_l(s.constData(), &end, CLocale());
     // An empty text reads as 0 without a leading 0; strtod reads "nan",
     // which no player means as a number.
     if (end != s.constEnd() || (v == 0 && !s.startsWith('0')) || std::isnan(v))
-        return QString(Strings::EnterNumber);
+        return Tr(Strings::EnterNumber);
     value = v;
     return {};
 }
@@ -65,17 +68,17 @@ QString ReadInt(const QString& text, long long& value)
     const bool negative = s.startsWith('-');
     qsizetype i = (negative || s.startsWith('+')) ? 1 : 0;
     if (i == s.size())
-        return QString(Strings::EnterInteger);
+        return Tr(Strings::EnterInteger);
     // Past this the exact value does not matter: it is beyond int either way.
     constexpr long long kBeyondInt = 1LL << 40;
     long long v = 0;
     for (; i < s.size(); ++i) {
         if (s[i] < '0' || s[i] > '9')
-            return QString(Strings::EnterInteger);
+            return Tr(Strings::EnterInteger);
         v = std::min(v * 10 + (s[i] - '0'), kBeyondInt);
     }
     if (v == 0 && !s.startsWith('0'))
-        return QString(Strings::EnterInteger);
+        return Tr(Strings::EnterInteger);
     value = negative ? -v : v;
     return {};
 }
@@ -84,14 +87,14 @@ QString CheckMinMaxDouble(double value, double min, double max)
 {
     if (value >= min && value <= max)
         return {};
-    return QString(Strings::EnterNumberBetween).arg(FormatDouble(min), FormatDouble(max));
+    return Tr(Strings::EnterNumberBetween).arg(ShowDouble(min), ShowDouble(max));
 }
 
 QString CheckMinMaxInt(long long value, int min, int max)
 {
     if (value >= min && value <= max)
         return {};
-    return QString(Strings::EnterIntegerBetween).arg(min).arg(max);
+    return Tr(Strings::EnterIntegerBetween).arg(min).arg(max);
 }
 
 // "%.*g" with 15 digits as the C library writes it in the C locale: an
@@ -103,6 +106,11 @@ QString FormatDouble(double value)
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
     return QString::fromLatin1(text, end - text);
+}
+
+QString ShowDouble(double value)
+{
+    return FormatDouble(value).replace(u'.', QLocale().decimalPoint());
 }
 
 void RefuseEntry(QLineEdit* edit, const QString& message, QMessageBox::Icon icon)

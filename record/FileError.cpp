@@ -1,6 +1,7 @@
 #include "FileError.h"
 
 #include "StringTable.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,5 +50,5 @@ const char* MessageFor(const QString& name, int error)
 
 QString FileErrorMessage(const QString& name, int error)
 {
-    return QString(MessageFor(name, error)).arg(name);
+    return Tr(MessageFor(name, error)).arg(name);
 }

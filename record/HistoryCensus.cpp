@@ -24,33 +24,16 @@ int HighestScore(const History& history, int floor)
     return floor;
 }
 
-}  // namespace
-
-// The highest score the rows count sizes them; then scores beyond them,
-// negative ones included, all land in one more bucket, which saves a
+// Four tallies of buckets + 1 counts each, side by side: scores at or past
+// buckets, negative ones included, land in the last bucket, which saves a
 // branch a score, and four tallies taken in turn keep each increment from
 // waiting for the one before.
-HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
+void Tally(const History& history, unsigned buckets, std::uint32_t* t)
 {
-    HistoryCensus census;
-    if (history.empty())
-        return census;
-    census.highest = HighestScore(history, census.highest);
-    int counted = std::max(census.highest, -1);
-    // Scores above the rows, from a file: the highest below them, in a
-    // second fold.
-    if (static_cast<unsigned>(counted) >= rowLimit && counted >= 0) {
-        counted = -1;
-        for (int score : history)
-            counted = std::max(counted, static_cast<unsigned>(score) < rowLimit ? score : -1);
-    }
-    const auto buckets = static_cast<unsigned>(counted + 1);
     const std::size_t stride = std::size_t{buckets} + 1;
-    std::vector<std::uint32_t> tallies(4 * stride, 0);
-    std::uint32_t* t = tallies.data();
+    const auto bucket = [buckets](int v) { return std::min(static_cast<unsigned>(v), buckets); };
     const int* scores = history.data();
     const std::size_t n = history.size();
-    const auto bucket = [buckets](int v) { return std::min(static_cast<unsigned>(v), buckets); };
     std::size_t j = 0;
     for (; j + 4 <= n; j += 4) {
         ++t[bucket(scores[j])];
@@ -60,9 +43,40 @@ HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
     }
     for (; j < n; ++j)
         ++t[bucket(scores[j])];
-    census.rows.resize(buckets);
-    for (unsigned b = 0; b < buckets; ++b)
-        census.rows[b] = t[b] + t[stride + b] + t[2 * stride + b] + t[3 * stride + b];
-    census.beyond = std::uint64_t{t[buckets]} + t[stride + buckets] + t[2 * stride + buckets] + t[3 * stride + buckets];
+}
+
+}  // namespace
+
+// The kept census's rows are few enough to be tallied all at once and cut
+// after the last score counted; a taller surface's are first sized by the
+// highest score below them.
+HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
+{
+    HistoryCensus census;
+    if (history.empty())
+        return census;
+    unsigned buckets = rowLimit;
+    if (rowLimit > kCensusRows) {
+        int counted = -1;
+        for (int score : history)
+            counted = std::max(counted, static_cast<unsigned>(score) < rowLimit ? score : -1);
+        buckets = static_cast<unsigned>(counted + 1);
+    }
+    const std::size_t stride = std::size_t{buckets} + 1;
+    std::vector<std::uint32_t> tallies(4 * stride, 0);
+    const std::uint32_t* t = tallies.data();
+    Tally(history, buckets, tallies.data());
+    const auto sum = [t, stride](std::size_t b) {
+        return std::uint64_t{t[b]} + t[stride + b] + t[2 * stride + b] + t[3 * stride + b];
+    };
+    census.beyond = sum(buckets);
+    std::size_t used = buckets;
+    while (used > 0 && sum(used - 1) == 0)
+        --used;
+    census.rows.resize(used);
+    for (std::size_t b = 0; b < used; ++b)
+        census.rows[b] = static_cast<std::uint32_t>(sum(b));
+    // Below the rows' end the last row counted is the highest score.
+    census.highest = census.beyond != 0 ? HighestScore(history, census.highest) : static_cast<int>(used) - 1;
     return census;
 }

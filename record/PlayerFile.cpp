@@ -37,16 +37,17 @@ void PutAll(unsigned char*& out, const History& scores)
     }
 }
 
+// On a little-endian machine the file's bytes are the ints' own: a run is
+// copied as it stands, into room that is not zero-filled first.
 void GetAll(const unsigned char* in, std::size_t count, History& scores)
 {
-    const std::size_t old = scores.size();
-    scores.resize(old + count);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(scores.data() + old, in, count * 4);
-    } else {
-        for (std::size_t i = 0; i < count; ++i)
-            scores[old + i] = Get(in + 4 * i);
+    if (std::endian::native == std::endian::little && reinterpret_cast<std::uintptr_t>(in) % alignof(int) == 0) {
+        const auto* first = reinterpret_cast<const int*>(in);
+        scores.insert(scores.end(), first, first + count);
+        return;
     }
+    for (std::size_t k = 0; k < count; ++k)
+        scores.push_back(Get(in + 4 * k));
 }
 
 bool IsMarker(std::int32_t v)
@@ -55,17 +56,31 @@ bool IsMarker(std::int32_t v)
     return static_cast<std::uint32_t>(v) - std::uint32_t(kHistoryMarker) <= 1u;
 }
 
+// A value as its four bytes stand in the file, read as one native int.
+constexpr std::uint32_t AsStored(std::int32_t value)
+{
+    const auto u = static_cast<std::uint32_t>(value);
+    if constexpr (std::endian::native == std::endian::little)
+        return u;
+    return u >> 24 | (u >> 8 & 0xff00u) | (u << 8 & 0xff0000u) | u << 24;
+}
+
 // The index of the first marker at or after from, or count.
 std::size_t NextMarker(const unsigned char* in, std::size_t from, std::size_t count)
 {
     std::size_t i = from;
-    // Eight values at a time with no branch between them, which the
-    // compiler turns into vector compares.
+    // Eight values at a time, compared as they stand in two vectors of four.
+    using Lanes = std::uint32_t __attribute__((vector_size(16)));
     while (i + 8 <= count) {
-        bool any = false;
-        for (std::size_t k = 0; k < 8; ++k)
-            any |= IsMarker(Get(in + 4 * (i + k)));
-        if (any)
+        Lanes a;
+        Lanes b;
+        std::memcpy(&a, in + 4 * i, sizeof a);
+        std::memcpy(&b, in + 4 * i + sizeof a, sizeof b);
+        const Lanes hits = (a == AsStored(kHistoryMarker)) | (a == AsStored(kEndMarker)) |
+                           (b == AsStored(kHistoryMarker)) | (b == AsStored(kEndMarker));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if ((halves[0] | halves[1]) != 0)
             break;
         i += 8;
     }
@@ -96,41 +111,88 @@ std::vector<unsigned char> Write(int circles, int showLength, int gamesPerColor,
     return bytes;
 }
 
+void Reader::Take(std::int32_t value)
+{
+    switch (m_next) {
+    case Next::Setting:
+        if (m_settings == 0)
+            m_contents.circles = std::clamp(value, kMinCircles, kMaxCircles);
+        else if (m_settings == 1)
+            m_contents.showLength = value != 0 ? 1 : 0;
+        else
+            m_contents.gamesPerColor = std::clamp(value, 1, 50);
+        if (++m_settings == 3)
+            m_next = Next::Value;
+        return;
+    case Next::Index:
+        if (value < 0 || value >= kHistoryCount) {
+            m_next = Next::Nothing;
+            return;
+        }
+        m_current = &m_contents.scores[std::size_t(value)];
+        m_next = Next::Value;
+        return;
+    case Next::Value:
+        if (value == kEndMarker) {
+            m_ended = true;
+            m_next = Next::Nothing;
+        } else if (value == kHistoryMarker) {
+            m_next = Next::Index;
+        } else if (!m_current) {
+            m_next = Next::Nothing;
+        } else {
+            m_current->push_back(value);
+        }
+        return;
+    case Next::Nothing:
+        return;
+    }
+}
+
+bool Reader::Feed(std::span<const unsigned char> bytes)
+{
+    if (m_splitBytes > 0) {
+        const std::size_t more = std::min(4 - m_splitBytes, bytes.size());
+        std::copy_n(bytes.begin(), more, m_split.begin() + std::ptrdiff_t(m_splitBytes));
+        m_splitBytes += more;
+        bytes = bytes.subspan(more);
+        if (m_splitBytes < 4)
+            return true;
+        m_splitBytes = 0;
+        Take(Get(m_split.data()));
+    }
+    const std::size_t count = bytes.size() / 4;
+    const unsigned char* in = bytes.data();
+    std::size_t i = 0;
+    while (i < count && m_next != Next::Nothing) {
+        // A history's scores, a run at a time up to the next marker.
+        if (m_next == Next::Value && m_current) {
+            const std::size_t end = NextMarker(in, i, count);
+            GetAll(in + 4 * i, end - i, *m_current);
+            if ((i = end) == count)
+                break;
+        }
+        Take(Get(in + 4 * i++));
+    }
+    if (m_next == Next::Nothing)
+        return false;
+    m_splitBytes = bytes.size() - 4 * count;
+    std::copy_n(in + 4 * count, m_splitBytes, m_split.begin());
+    return true;
+}
+
+std::optional<Contents> Reader::Finish()
+{
+    if (!m_ended)
+        return std::nullopt;
+    return std::move(m_contents);
+}
+
 std::optional<Contents> Read(std::span<const unsigned char> data)
 {
-    const std::size_t count = data.size() / 4;
-    if (count < 3)
-        return std::nullopt;
-    const unsigned char* in = data.data();
-
-    Contents c;
-    c.circles = std::clamp(Get(in), kMinCircles, kMaxCircles);
-    c.showLength = Get(in + 4) != 0 ? 1 : 0;
-    c.gamesPerColor = std::clamp(Get(in + 8), 1, 50);
-
-    History* current = nullptr;
-    std::size_t i = 3;
-    while (i < count) {
-        const std::int32_t v = Get(in + 4 * i);
-        if (v == kEndMarker)
-            return c;
-        if (v == kHistoryMarker) {
-            if (i + 1 == count)
-                return std::nullopt;
-            const std::int32_t index = Get(in + 4 * (i + 1));
-            if (index < 0 || index >= kHistoryCount)
-                return std::nullopt;
-            current = &c.scores[index];
-            i += 2;
-            continue;
-        }
-        if (!current)
-            return std::nullopt;
-        const std::size_t end = NextMarker(in, i + 1, count);
-        GetAll(in + 4 * i, end - i, *current);
-        i = end;
-    }
-    return std::nullopt;
+    Reader reader;
+    reader.Feed(data);
+    return reader.Finish();
 }
 
 }  // namespace PlayerFile

@@ -5,6 +5,7 @@
 #include "RecordView.h"
 #include "ScoresCsv.h"
 #include "StringTable.h"
+#include "Translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,21 +146,26 @@ bool CTarvelDoc::Serialize(std::span<const unsigned char> data)
     std::optional<PlayerFile::Contents> contents = PlayerFile::Read(data);
     if (!contents)
         return false;
-    m_nCircles = contents->circles;
-    m_bShowLength = contents->showLength != 0;
-    m_nGamesPerColor = contents->gamesPerColor;
-    m_scores = std::move(contents->scores);
+    TakeContents(*contents);
+    return true;
+}
+
+void CTarvelDoc::TakeContents(PlayerFile::Contents& contents)
+{
+    m_nCircles = contents.circles;
+    m_bShowLength = contents.showLength != 0;
+    m_nGamesPerColor = contents.gamesPerColor;
+    m_scores = std::move(contents.scores);
     for (std::size_t i = 0; i < m_scores.size(); ++i)
         m_census[i] = TakeCensus(m_scores[i]);
     SyncModeScrollBar();
-    return true;
 }
 
 bool CTarvelDoc::OnOpenDocument(const QString& path)
 {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         emit fileMessage(FileErrorMessage(path, errno));
         return false;
     }
@@ -168,20 +174,34 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
     g_pDoc = this;
     DeleteContents();
     SetModifiedFlag(true);
+    // A piece at a time straight into the histories: no copy of the whole
+    // file, and nothing read past its end marker.
+    PlayerFile::Reader reader;
+    std::vector<unsigned char> piece(std::size_t{1} << 16);
+    bool empty = true;
+    qint64 got = 0;
     errno = 0;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToOpen));
+    while ((got = file.read(reinterpret_cast<char*>(piece.data()), qint64(piece.size()))) > 0) {
+        empty = false;
+        if (!reader.Feed(std::span(piece).first(std::size_t(got))))
+            break;
+    }
+    if (got < 0 || file.error() != QFileDevice::NoError) {
+        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : Tr(Strings::FailedToOpen));
         return false;
     }
-    if (!data.isEmpty() && !Serialize(Bytes(data))) {
-        emit fileMessage(Strings::UnexpectedFormat);
-        return false;
-    }
-    // An empty file is not read, but the windows must not go on showing
-    // the record it replaced.
-    if (data.isEmpty())
+    if (empty) {
+        // An empty file is not read, but the windows must not go on
+        // showing the record it replaced.
         SyncModeScrollBar();
+    } else {
+        std::optional<PlayerFile::Contents> contents = reader.Finish();
+        if (!contents) {
+            emit fileMessage(Tr(Strings::UnexpectedFormat));
+            return false;
+        }
+        TakeContents(*contents);
+    }
     SetModifiedFlag(false);
     return true;
 }
@@ -210,12 +230,12 @@ bool CTarvelDoc::WriteNewFile(const QString& path, QByteArrayView bytes)
         const int error = errno;
         file.cancelWriting();
         file.commit();
-        emit fileMessage(error != 0 ? FileErrorMessage(path, error) : QString(Strings::FailedToSave));
+        emit fileMessage(error != 0 ? FileErrorMessage(path, error) : Tr(Strings::FailedToSave));
         return false;
     }
     errno = 0;
     if (!file.commit()) {
-        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : QString(Strings::FailedToSave));
+        emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : Tr(Strings::FailedToSave));
         return false;
     }
     return true;
@@ -240,7 +260,7 @@ void CTarvelDoc::SetTitle(const QString& title)
 
 void CTarvelDoc::NewRecord()
 {
-    SetTitle(Strings::Untitled);
+    SetTitle(Tr(Strings::Untitled));
     OnNewDocument();
 }
 
@@ -274,7 +294,7 @@ QString CTarvelDoc::SaveAsSuggestion() const
     if (!m_strPathName.isEmpty())
         return m_strPathName;
     const qsizetype cut = m_strTitle.indexOf(QRegularExpression(QStringLiteral("[ #%;/\\\\]")));
-    return m_strTitle.left(cut) + QString(Strings::DocFilterExt);
+    return m_strTitle.left(cut) + Strings::DocFilterExt;
 }
 
 bool CTarvelDoc::SaveRecordAs(const QString& path)
@@ -295,7 +315,7 @@ void CTarvelDoc::SaveUnderPlayerName(const QString& name)
 bool CTarvelDoc::ExportScores(const QString& path)
 {
     if (IsOwnFile(path) || HoldsPlayerRecord(path)) {
-        emit fileMessage(QString(Strings::ExportOverPlayerFile).arg(path));
+        emit fileMessage(Tr(Strings::ExportOverPlayerFile).arg(path));
         return false;
     }
     const std::string csv = ScoresCsv(m_scores);
@@ -306,6 +326,6 @@ QString CTarvelDoc::ExportSuggestion() const
 {
     const QString ext = Strings::DocFilterExt;
     const QString name = (m_strTitle.endsWith(ext) ? m_strTitle.chopped(ext.size()) : m_strTitle) +
-                         QString(Strings::CsvExt);
+                         Strings::CsvExt;
     return m_strPathName.isEmpty() ? name : QFileInfo(m_strPathName).dir().filePath(name);
 }

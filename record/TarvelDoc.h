@@ -12,6 +12,9 @@
 
 class CmdUI;
 class RecordView;
+namespace PlayerFile {
+struct Contents;
+}
 
 inline constexpr int kHistoryCount = 27;  // modes 2 to 27, and one more
 inline constexpr int kMinCircles = 2;
@@ -132,6 +135,8 @@ signals:
     void titleChanged(const QString& title);
 
 private:
+    // A read player file's settings and histories, in place of the record's.
+    void TakeContents(PlayerFile::Contents& contents);
     // Whether path names the record's own file, by whatever spelling.
     bool IsOwnFile(const QString& path) const;
     // The whole file or, failing that, the old one untouched.

@@ -5,6 +5,7 @@
 #include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
+#include "Translate.h"
 
 #include <QFontMetrics>
 
@@ -28,12 +29,12 @@ QString Number(std::int64_t n)
 // The x axis and the graph's title, leaving the labels' font and colour
 // for what follows.
 void PaintAxisAndTitle(GraphSurface& s, const CTarvelViewBase& view, const GraphFrame& f, std::int64_t x0,
-                       const XExtent& x, std::int64_t titleX, const char* title)
+                       const XExtent& x, std::int64_t titleX, const QString& title)
 {
     s.Line(x0, f.base, x0 + x.extent, f.base);
     s.SetFont(view.m_fontBody);
     s.Dc().SetTextColor(kTitleColour);
-    s.Text(titleX, TitleY(s.Height()), QString::fromLatin1(title));
+    s.Text(titleX, TitleY(s.Height()), title);
     s.SetFont(view.m_fontSmall);
     s.Dc().SetTextColor(kLabelColour);
 }
@@ -46,7 +47,7 @@ void PaintAllModes(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewBase
 {
     DC& dc = s.Dc();
     const int cw = x.unit;
-    PaintAxisAndTitle(s, view, f, x0, x, AllModesTitleX(x0, x), Strings::AllModesTitle);
+    PaintAxisAndTitle(s, view, f, x0, x, AllModesTitleX(x0, x), Tr(Strings::AllModesTitle));
     const std::vector<int> labelled = ModeLabelColumns(cw);
     const ScoreRange rows = VisibleScores(f, s.Height(), f.cellHeight + kRowReach);
     const std::int64_t lineTop = doc.m_bGridLines ? f.base - f.yExtent : f.base;
@@ -119,7 +120,7 @@ void PaintCurrentMode(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewB
     DC& dc = s.Dc();
     const History& history = doc.Scores(doc.m_nCircles - 2);
     const int sp = x.unit;
-    PaintAxisAndTitle(s, view, f, x0, x, CurrentModeTitleX(x0, x), Strings::CurrentModeTitle);
+    PaintAxisAndTitle(s, view, f, x0, x, CurrentModeTitleX(x0, x), Tr(Strings::CurrentModeTitle));
     const std::int64_t top = doc.m_bGridLines ? f.base - f.yExtent : f.base;
     const GameRange games = VisibleGames(x0, sp, static_cast<std::int64_t>(history.size()), s.Width(),
                                          s.LabelReach());
@@ -161,8 +162,8 @@ void PaintFrame(GraphSurface& s, const CTarvelDoc& doc, const CTarvelViewBase& v
     s.SetFont(view.m_fontHeading);
     dc.SetTextColor(Qt::black);
     dc.SetBkColor(Qt::white);
-    const QString heading = current ? QString::asprintf(Strings::CurrentModeHeading, doc.m_nCircles)
-                                    : QString::fromLatin1(Strings::AllModesHeading);
+    const QString heading = current ? Tr(Strings::CurrentModeHeading).arg(doc.m_nCircles)
+                                    : Tr(Strings::AllModesHeading);
     s.Text(HeadingX(x0, x), kHeadingY, heading);
 
     s.Line(x0, f.base, x0, f.base - f.yExtent - 1);

@@ -6,13 +6,13 @@
 #include "StatsAccessible.h"
 #include "StringTable.h"
 #include "TarvelViewBase.h"
+#include "Translate.h"
 
 StatsWindow::StatsWindow(QWidget* parent)
     : ChildWindow(ScrollBar::Horizontal, true, parent), m_crPalette(CellPalette())
 {
-    setWindowTitle(Strings::StatsWindowTitle);
-    setWhatsThis(QStringLiteral("The statistics window: your record as a graph. Drag it by its "
-                                "title bar and it returns to its place."));
+    setWindowTitle(Tr(Strings::StatsWindowTitle));
+    setWhatsThis(Tr(Strings::StatsWindowWhatsThis));
     InstallStatsAccessibility();
 }
 

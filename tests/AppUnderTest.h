@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandIds.h"
+#include "GameWindow.h"
 #include "MainFrame.h"
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
@@ -8,6 +10,8 @@
 #include <QAction>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -22,6 +26,7 @@ protected:
     CMainFrame* Frame() const { return m_app->MainFrame(); }
     CTarvelDoc& Doc() const { return *m_app->Doc(); }
     CTarvelView& View() const { return *Frame()->View(); }
+    GameWindow* Game() const { return View().m_pGameWnd; }
     void Trigger(int id) { Frame()->Action(id)->trigger(); }
     QString File(const QString& name) const { return m_files.filePath(name); }
 
@@ -29,6 +34,41 @@ protected:
     {
         m_app = std::make_unique<CTarvelApp>();
         return m_app->InitInstance(args);
+    }
+
+    // What a player does: a toolbar button, a circle, a whole game.
+    void ClickButton(int id)
+    {
+        QWidget* button = Frame()->ToolBar()->widgetForAction(Frame()->Action(id));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void ClickCircle(int circle)
+    {
+        const QPoint p = Game()->m_ptCircle[circle];
+        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, p);
+    }
+
+    void WaitForTheShowingToEnd() { QTRY_VERIFY_WITH_TIMEOUT(!Game()->m_bPlayback, 10000); }
+
+    // Plays the given number of turns in full, then presses a wrong circle.
+    void PlayGame(int turns)
+    {
+        ClickButton(ID_GAME_NEW);
+        QVERIFY(Doc().m_bInGame);
+        for (int turn = 1; turn <= turns; ++turn) {
+            WaitForTheShowingToEnd();
+            QCOMPARE(Doc().m_nTurnLength, turn);
+            for (int i = 0; i < turn; ++i)
+                ClickCircle(Doc().m_nSequence[i]);
+        }
+        WaitForTheShowingToEnd();
+        const int wrong = (Doc().m_nSequence[0] + 1) % Doc().m_nCircles;
+        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
+        QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
+        QVERIFY(!Doc().m_bInGame);
     }
 
     QString ProfileFile() const

@@ -5,7 +5,9 @@
 #include "Modal.h"
 #include "ScrollCodes.h"
 #include "StatsWindow.h"
+#include "StringTable.h"
 #include "TarvelDoc.h"
+#include "Translate.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,7 +17,7 @@
 
 CTarvelView::CTarvelView(CTarvelDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc)
 {
-    m_bmpAxisLabel = QImage(QStringLiteral(":/res/axislabel.png"));
+    m_bmpAxisLabel = QImage(Tr(Strings::AxisLabelPicture));
     m_bmpCurve = QImage(QStringLiteral(":/res/curve.png"));
 
     m_pGameWnd = new GameWindow(this);

@@ -36,7 +36,7 @@ namespace {
 // A player file as its ints: the settings, then each history's marker,
 // index and scores, then the end marker; histories not given hold the one
 // 0 of a new record.
-QByteArray PlayerFile(int circles, const std::map<int, std::vector<int>>& scores)
+QByteArray PlayerFileBytes(int circles, const std::map<int, std::vector<int>>& scores)
 {
     QByteArray bytes;
     const auto put = [&bytes](qint32 v) {
@@ -66,43 +66,8 @@ class EndToEndTest : public QObject, public AppUnderTest {
 
     QString m_oldCurrent;
 
-    GameWindow* Game() const { return View().m_pGameWnd; }
     StatsWindow* Stats() const { return View().m_pStatsWnd; }
     QString Title() const { return Frame()->windowHandle()->title(); }
-
-    void ClickButton(int id)
-    {
-        QWidget* button = Frame()->ToolBar()->widgetForAction(Frame()->Action(id));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    void ClickCircle(int circle)
-    {
-        const QPoint p = Game()->m_ptCircle[circle];
-        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, p);
-        QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, p);
-    }
-
-    void WaitForTheShowingToEnd() { QTRY_VERIFY_WITH_TIMEOUT(!Game()->m_bPlayback, 10000); }
-
-    // Plays the given number of turns in full, then presses a wrong circle.
-    void PlayGame(int turns)
-    {
-        ClickButton(ID_GAME_NEW);
-        QVERIFY(Doc().m_bInGame);
-        for (int turn = 1; turn <= turns; ++turn) {
-            WaitForTheShowingToEnd();
-            QCOMPARE(Doc().m_nTurnLength, turn);
-            for (int i = 0; i < turn; ++i)
-                ClickCircle(Doc().m_nSequence[i]);
-        }
-        WaitForTheShowingToEnd();
-        const int wrong = (Doc().m_nSequence[0] + 1) % Doc().m_nCircles;
-        QTest::mousePress(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
-        QTest::mouseRelease(Game()->Client(), Qt::LeftButton, {}, Game()->m_ptCircle[wrong]);
-        QVERIFY(!Doc().m_bInGame);
-    }
 
     void AnswerFileDialog(const QString& name)
     {
@@ -167,7 +132,7 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         PlayGame(3);
-        const QByteArray first = PlayerFile(3, {{1, {0, 3}}});
+        const QByteArray first = PlayerFileBytes(3, {{1, {0, 3}}});
         QCOMPARE(FileBytes(File("Bob")), first);
         QCOMPARE(Title(), QStringLiteral("Bob - Tarvel"));
         QCOMPARE(QSettings().value("Recent File List/File1").toString(), File("Bob"));
@@ -180,7 +145,7 @@ private slots:
 
         // The next game saves without asking.
         PlayGame(0);
-        QCOMPARE(FileBytes(File("Bob")), PlayerFile(3, {{1, {0, 3, 0}}}));
+        QCOMPARE(FileBytes(File("Bob")), PlayerFileBytes(3, {{1, {0, 3, 0}}}));
         QCOMPARE(FileBytes(File("Bob")).size(), first.size() + 4);
 
         // File > New, and back through the recent-file entry.
@@ -220,7 +185,7 @@ private slots:
         // Save As under a new name.
         AnswerFileDialog(QStringLiteral("Carol"));
         Frame()->Action(ID_FILE_SAVE_AS)->trigger();
-        QCOMPARE(FileBytes(File("Carol.tvl")), PlayerFile(4, {{1, {0, 3, 0}}}));
+        QCOMPARE(FileBytes(File("Carol.tvl")), PlayerFileBytes(4, {{1, {0, 3, 0}}}));
         QCOMPARE(Title(), QStringLiteral("Carol.tvl - Tarvel"));
 
         // Print preview, in the frame and closed again.
@@ -244,7 +209,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, question);
-        const QByteArray ann = PlayerFile(5, {{3, {0, 6, 2}}});
+        const QByteArray ann = PlayerFileBytes(5, {{3, {0, 6, 2}}});
         Write(File("Ann"), ann);
         Write(File("notes"), "milk, eggs\n");
         QVERIFY(Start());
@@ -277,7 +242,7 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: none
         QTest::addColumn<bool>("opens");
         QTest::addColumn<int>("circles");  // of the record opened
-        const QByteArray whole = PlayerFile(5, {{3, {0, 4, 7}}});
+        const QByteArray whole = PlayerFileBytes(5, {{3, {0, 4, 7}}});
         QTest::newRow("cut short") << whole.left(whole.size() - 10) << "Unexpected file format." << false << 3;
         // A file of 0 bytes is not read: the record keeps its defaults.
         QTest::newRow("empty, 0 bytes") << QByteArray() << QString() << true << 3;

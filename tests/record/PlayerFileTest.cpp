@@ -32,6 +32,16 @@ QByteArray ExampleFile()
 
 using Histories = std::array<History, kHistoryCount>;
 
+// The file as the disk may hand it over: in pieces of a few bytes each.
+std::optional<PlayerFile::Contents> ReadInPieces(std::span<const unsigned char> file, std::size_t piece)
+{
+    PlayerFile::Reader reader;
+    for (std::size_t at = 0; at < file.size(); at += piece)
+        if (!reader.Feed(file.subspan(at, std::min(piece, file.size() - at))))
+            break;
+    return reader.Finish();
+}
+
 }  // namespace
 
 class PlayerFileTest : public QObject {
@@ -104,6 +114,12 @@ private slots:
         QTest::newRow("negative and large scores kept")
             << Ints({3, 1, 1, 1127, 26, -4, 1126, 1129, 2147483647, 1128}) << 26
             << History{-4, 1126, 1129, 2147483647} << 4;
+        // The run from the sixth int is scanned eight at a time from the
+        // seventh: its marker is the fifth of the second eight.
+        QTest::newRow("runs longer than eight, a marker amid eight")
+            << Ints({3, 1, 1, 1127, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1127, 2, 0, 1127, 1, 14, 15, 16,
+                     17, 18, 19, 20, 1128})
+            << 1 << History{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20} << 21;
     }
 
     void readerVariants()
@@ -112,13 +128,21 @@ private slots:
         QFETCH(int, index);
         QFETCH(History, history);
         QFETCH(int, total);
-        const auto contents = PlayerFile::Read(Span(file));
-        QVERIFY(contents);
-        QCOMPARE(contents->scores[index], history);
-        int count = 0;
-        for (const History& h : contents->scores)
-            count += static_cast<int>(h.size());
-        QCOMPARE(count, total);
+        // The same bytes where an int cannot be read in place, and in
+        // pieces that cut ints, runs and markers anywhere.
+        const QByteArray shifted = "x" + file;
+        std::vector<std::optional<PlayerFile::Contents>> reads{PlayerFile::Read(Span(file)),
+                                                               PlayerFile::Read(Span(shifted).subspan(1))};
+        for (std::size_t piece : {1, 3, 5, 7, 36})
+            reads.push_back(ReadInPieces(Span(file), piece));
+        for (const auto& contents : reads) {
+            QVERIFY(contents);
+            QCOMPARE(contents->scores[index], history);
+            int count = 0;
+            for (const History& h : contents->scores)
+                count += static_cast<int>(h.size());
+            QCOMPARE(count, total);
+        }
     }
 
     void settingsAreBroughtIntoRange_data()
@@ -166,6 +190,8 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QVERIFY(!PlayerFile::Read(Span(file)));
+        for (std::size_t piece : {1, 3, 5})
+            QVERIFY(!ReadInPieces(Span(file), piece));
         CTarvelDoc doc;
         doc.OnNewDocument();
         doc.m_nCircles = 5;
