@@ -56,7 +56,9 @@ class Heard:
             self.lines.append("%7.2f  %s: %s" % (time.monotonic() - START, name or "(no name)", value))
             self.lock.notify_all()
 
-    def wait(self, predicate, seconds, what):
+    def wait(self, predicate, seconds, what=None):
+        """What predicate finds within seconds; failing without it, or None
+        when there is nothing to say (what is None)."""
         deadline = time.monotonic() + seconds
         with self.lock:
             while True:
@@ -65,6 +67,8 @@ class Heard:
                     return found
                 left = deadline - time.monotonic()
                 if left <= 0:
+                    if what is None:
+                        return None
                     fail("never heard " + what)
                 self.lock.wait(left)
 
@@ -159,24 +163,32 @@ def player():
 
 
 def start_game():
-    """Once the reader can see the frame: Game > New from the menu, by keys."""
+    """Once the reader can see the frame: Game > New from the menu, by keys.
+    Keys that a busy machine's menu was not yet open for are tried again.
+    Gives where in what was heard the first turn is announced."""
     if not APP_READY.wait(20):
         fail("never saw the program")
     # The keyboard to the main window, as a window manager gives it.
     subprocess.run(["xdotool", "search", "--sync", "--name", "^Ann - Tarvel$", "windowfocus", "--sync", "%1"],
                    check=True, timeout=20)
-    key("alt")
-    time.sleep(0.3)
-    key("Right", "Right")
-    time.sleep(0.3)
-    key("Down")
-    time.sleep(0.3)
-    key("Return")
+    for pause in (0.3, 0.6, 1.2):
+        start = HEARD.count()
+        key("alt")
+        time.sleep(pause)
+        key("Right", "Right")
+        time.sleep(pause)
+        key("Down")
+        time.sleep(pause)
+        key("Return")
+        if HEARD.wait(lambda events: True if any(k == "alert" and n == "Turn 1" for k, n, _ in events[start:])
+                      else None, 5) is not None:
+            return start
+        key("Escape", "Escape")  # a menu left open
+    fail('never heard "Turn 1" after Game > New')
 
 
 def play():
-    start = HEARD.count()
-    start_game()
+    start = start_game()
     previous = []
     for turn in range(1, TURNS_PLAYED + 2):
         start = wait_announcement(start, "Turn %d" % turn)

@@ -126,8 +126,7 @@ def name(hz):
 def play(mode):
     """Plays two turns and the start of a third, then a wrong press. Gives
     the showings heard and the times the third one lit its circles."""
-    start = HEARD.count()
-    listen.start_game()
+    start = listen.start_game()
     shown = []
     for turn in (1, 2, 3):
         start = listen.wait_announcement(start, "Turn %d" % turn)
