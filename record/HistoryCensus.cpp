@@ -47,8 +47,9 @@ void Tally(const History& history, unsigned buckets, std::uint32_t* t)
 
 }  // namespace
 
-// The kept census's rows are few enough to be tallied all at once and cut
-// after the last score counted; a taller surface's are first sized by the
+// A long history's rows, up to the kept census's limit, are few enough to
+// be tallied all at once and cut after the last score counted, which spares
+// a pass; a short history's, or a taller surface's, are first sized by the
 // highest score below them.
 HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
 {
@@ -56,7 +57,7 @@ HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
     if (history.empty())
         return census;
     unsigned buckets = rowLimit;
-    if (rowLimit > kCensusRows) {
+    if (rowLimit > kCensusRows || history.size() < kCensusRows) {
         int counted = -1;
         for (int score : history)
             counted = std::max(counted, static_cast<unsigned>(score) < rowLimit ? score : -1);

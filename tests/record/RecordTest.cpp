@@ -39,8 +39,8 @@ private slots:
     }
 
     // The census the record keeps as it changes, against one taken of the
-    // histories afresh; each step: "new", "append H S", "set H", "reset",
-    // "open FILE".
+    // histories afresh; each step: "new", "append H S", "fill H N" (N
+    // games of scores 0 to 36 in turn), "set H", "reset", "open FILE".
     void theKeptCensusFollowsEveryChange_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -52,6 +52,8 @@ private slots:
         QTest::newRow("open") << QStringList{"new", "append 1 9", "open good", "append 0 5"};
         QTest::newRow("damaged open") << QStringList{"new", "append 1 9", "open cut", "append 1 1"};
         QTest::newRow("new after games") << QStringList{"new", "append 1 9", "append 26 12", "new"};
+        QTest::newRow("a long history")
+            << QStringList{"new", "fill 5 3000", "append 5 5000", "append 5 -1", "fill 5 10"};
     }
 
     void theKeptCensusFollowsEveryChange()
@@ -66,6 +68,9 @@ private slots:
                 doc.NewRecord();
             else if (words[0] == "append")
                 doc.AppendScore(words[1].toInt(), words[2].toInt());
+            else if (words[0] == "fill")
+                for (int k = 0; k < words[2].toInt(); ++k)
+                    doc.AppendScore(words[1].toInt(), k % 37);
             else if (words[0] == "set")
                 doc.SetScores(words[1].toInt(), {3, 3, 0, 100000});
             else if (words[0] == "reset")
