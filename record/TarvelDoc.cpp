@@ -31,9 +31,29 @@ int ModeScrollPosition(int mode)
 
 namespace {
 
-std::span<const unsigned char> Bytes(const QByteArray& data)
+// An open player file, read a piece at a time straight into its contents:
+// no copy of the whole file, and nothing read past its end marker.
+struct FileRead {
+    bool failed = false;  // reading the file failed; errno may say why
+    bool empty = true;
+    std::optional<PlayerFile::Contents> contents;  // none when unreadable
+};
+
+FileRead ReadInPieces(QFile& file)
 {
-    return {reinterpret_cast<const unsigned char*>(data.constData()), static_cast<std::size_t>(data.size())};
+    FileRead read;
+    PlayerFile::Reader reader;
+    std::vector<unsigned char> piece(std::size_t{1} << 16);
+    qint64 got = 0;
+    while ((got = file.read(reinterpret_cast<char*>(piece.data()), qint64(piece.size()))) > 0) {
+        read.empty = false;
+        if (!reader.Feed(std::span(piece).first(std::size_t(got))))
+            break;
+    }
+    read.failed = got < 0 || file.error() != QFileDevice::NoError;
+    if (!read.failed)
+        read.contents = reader.Finish();
+    return read;
 }
 
 }  // namespace
@@ -41,10 +61,9 @@ std::span<const unsigned char> Bytes(const QByteArray& data)
 bool HoldsPlayerRecord(const QString& path)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray data = file.readAll();
-    return !data.isEmpty() && PlayerFile::Read(Bytes(data));
+    return ReadInPieces(file).contents.has_value();
 }
 
 CTarvelDoc::CTarvelDoc()
@@ -174,33 +193,21 @@ bool CTarvelDoc::OnOpenDocument(const QString& path)
     g_pDoc = this;
     DeleteContents();
     SetModifiedFlag(true);
-    // A piece at a time straight into the histories: no copy of the whole
-    // file, and nothing read past its end marker.
-    PlayerFile::Reader reader;
-    std::vector<unsigned char> piece(std::size_t{1} << 16);
-    bool empty = true;
-    qint64 got = 0;
     errno = 0;
-    while ((got = file.read(reinterpret_cast<char*>(piece.data()), qint64(piece.size()))) > 0) {
-        empty = false;
-        if (!reader.Feed(std::span(piece).first(std::size_t(got))))
-            break;
-    }
-    if (got < 0 || file.error() != QFileDevice::NoError) {
+    FileRead read = ReadInPieces(file);
+    if (read.failed) {
         emit fileMessage(errno != 0 ? FileErrorMessage(path, errno) : Tr(Strings::FailedToOpen));
         return false;
     }
-    if (empty) {
+    if (read.empty) {
         // An empty file is not read, but the windows must not go on
         // showing the record it replaced.
         SyncModeScrollBar();
+    } else if (!read.contents) {
+        emit fileMessage(Tr(Strings::UnexpectedFormat));
+        return false;
     } else {
-        std::optional<PlayerFile::Contents> contents = reader.Finish();
-        if (!contents) {
-            emit fileMessage(Tr(Strings::UnexpectedFormat));
-            return false;
-        }
-        TakeContents(*contents);
+        TakeContents(*read.contents);
     }
     SetModifiedFlag(false);
     return true;
