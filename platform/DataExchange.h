@@ -13,8 +13,8 @@ QString CheckMaxChars(const QString& text, int maxChars);
 // blanks and tabs around the number are skipped, and what is left must be
 // one number as strtod reads it in the C locale, with nothing after it; the
 // default locale's decimal separator counts as the point ("0,3" is 0.3 in
-// German, where "0.3" is read too). A
-// zero must begin with the digit 0 (".0" is refused), and NaN is refused.
+// German, where "0.3" is read too). A zero must begin with the digit 0
+// (".0" is refused), and NaN is refused.
 // Shown with no icon.
 QString ReadDouble(const QString& text, double& value);
 // The integer in an integer edit's text, with the same 31 characters and
