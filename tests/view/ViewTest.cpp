@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTest>
 
 namespace {
@@ -253,18 +254,19 @@ private slots:
         CheckLayout({0, 0, 1000, 700}, true, {0, 0, 20, 20}, false);
     }
 
-    // Where a face has no size of a cell's height (Nimbus Mono PS jumps from
-    // 23 to 25, and bold from 15 to 17), the largest size below it.
+    // Courier comes as Nimbus Mono PS in OpenType, not its Type 1 copies.
+    // Where a face has no size of a cell's height (bold Nimbus Mono PS jumps
+    // from 15 to 17), the largest size below it.
     void fontsHaveTheirLineHeights_data()
     {
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("cell");
         QTest::addColumn<int>("line");
-        QTest::newRow("body") << "body" << "Courier" << 12 << 12;
+        QTest::newRow("body") << "body" << "Nimbus Mono PS" << 12 << 12;
         QTest::newRow("small") << "small" << "DejaVu Sans Mono" << 10 << 10;
-        QTest::newRow("large") << "large" << "Courier" << 24 << 23;
-        QTest::newRow("heading") << "heading" << "Courier" << 16 << 15;
+        QTest::newRow("large") << "large" << "Nimbus Mono PS" << 24 << 24;
+        QTest::newRow("heading") << "heading" << "Nimbus Mono PS" << 16 << 15;
     }
 
     // On the surfaces the fonts draw on: the two windows' pictures.
@@ -275,7 +277,8 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, line);
         const QFont& chosen = Font(font);
-        QCOMPARE(chosen.family(), family);
+        QCOMPARE(QFontInfo(chosen).family().section(QStringLiteral(" ["), 0, 0), family);
+        QVERIFY(!QRawFont::fromFont(chosen).fontTable("head").isEmpty());
         QFont larger = chosen;
         larger.setPixelSize(chosen.pixelSize() + 1);
         for (const QImage* device : {&View().m_pGameWnd->Picture(), &View().m_pStatsWnd->Picture()}) {
