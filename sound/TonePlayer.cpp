@@ -1,52 +1,36 @@
 #include "TonePlayer.h"
 
 #include "Tone.h"
+#include "ToneOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <QCoreApplication>
+#include <QLibrary>
 
 #include <memory>
 
-// The audio output and the samples it reads, on the player's thread.
+// The audio output and the module it comes from, on the player's thread.
 class ToneSink : public QObject {
 public:
     void Play(double frequency, int milliseconds)
     {
-        if (!m_sink && !Open())
+        if (!m_output && !Open())
             return;
-        m_sink->stop();
-        m_buffer.close();
-        const std::vector<qint16> samples = MakeTone(frequency, milliseconds);
-        m_buffer.setData(reinterpret_cast<const char*>(samples.data()),
-                         static_cast<qsizetype>(samples.size() * sizeof(qint16)));
-        m_buffer.open(QIODevice::ReadOnly);
-        // A tenth of a second, asked for at every start: left to itself,
-        // Qt 6.4's PulseAudio output shrinks its buffer at each restart
-        // until the tones break up.
-        m_sink->setBufferSize(kSampleRate / 10 * qsizetype(sizeof(qint16)));
-        m_sink->start(&m_buffer);
+        m_output->Play(MakeTone(frequency, milliseconds));
     }
 
 private:
     // False when there is no output; the next tone looks again.
     bool Open()
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return false;
-        QAudioFormat format;
-        format.setSampleRate(kSampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        return true;
+        m_module.setFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/" TARVEL_AUDIO_MODULE));
+        const auto open = reinterpret_cast<OpenToneOutput>(m_module.resolve(kOpenToneOutput));
+        if (open)
+            m_output.reset(open());
+        return m_output != nullptr;
     }
 
-    QBuffer m_buffer;
-    std::unique_ptr<QAudioSink> m_sink;  // stops before its buffer goes
+    QLibrary m_module;
+    std::unique_ptr<ToneOutput> m_output;  // goes before its module
 };
 
 TonePlayer::~TonePlayer()

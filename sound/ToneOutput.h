@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <vector>
+
+// The audio output, in a module of its own that the tone player loads on
+// the first tone: starting the program then loads none of the sound
+// system's libraries.
+class ToneOutput {
+public:
+    virtual ~ToneOutput() = default;
+
+    // Plays the samples (kSampleRate, mono, signed 16-bit), cutting short
+    // the tone still playing.
+    virtual void Play(const std::vector<qint16>& samples) = 0;
+};
+
+// The module's one entry: the default output, or null when there is none.
+using OpenToneOutput = ToneOutput* (*)();
+inline constexpr char kOpenToneOutput[] = "TarvelOpenToneOutput";
