@@ -18,7 +18,7 @@ protected:
     {
         if (m_pWindow->m_bPaintPending)
             m_pWindow->RedrawWindow(false);
-        QPainter(this).drawImage(0, 0, m_pWindow->m_picture);
+        QPainter(this).drawImage(0, 0, m_pWindow->Picture());
     }
     void resizeEvent(QResizeEvent*) override { m_pWindow->Resized(size()); }
     void mousePressEvent(QMouseEvent* event) override
@@ -111,10 +111,11 @@ QWidget* ChildWindow::Client() const
 // painting into its picture, which shows when the window does.
 void ChildWindow::RedrawWindow(bool erase)
 {
-    if (m_picture.isNull())
+    QImage& picture = Picture();
+    if (picture.isNull())
         return;
     if (erase)
-        m_picture.fill(Qt::white);
+        picture.fill(Qt::white);
     m_bPaintPending = false;
     OnPaint();
     m_pClient->update();
@@ -122,16 +123,26 @@ void ChildWindow::RedrawWindow(bool erase)
 
 // The new picture is painted when it is next shown, or redrawn before
 // that: a layout in progress finishes before the window paints itself.
-// The picture has the screen's pixels, and is drawn on in the window's
-// own, logical ones.
 void ChildWindow::Resized(QSize size)
 {
-    const qreal ratio = m_pClient->devicePixelRatioF();
-    m_picture = QImage(size * ratio, QImage::Format_RGB32);
-    m_picture.setDevicePixelRatio(ratio);
-    m_picture.fill(Qt::white);
+    m_newSize = size;
     m_bPaintPending = true;
     m_pClient->update();
+}
+
+// Made at the last size only when it is wanted: a start lays the windows
+// out several times before they show. The picture has the screen's pixels,
+// and is drawn on in the window's own, logical ones.
+QImage& ChildWindow::Picture()
+{
+    if (m_newSize) {
+        const qreal ratio = m_pClient->devicePixelRatioF();
+        m_picture = QImage(*m_newSize * ratio, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::white);
+        m_newSize.reset();
+    }
+    return m_picture;
 }
 
 void ChildWindow::MoveWindow(int x, int y, int width, int height)

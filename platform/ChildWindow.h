@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include <map>
+#include <optional>
 
 class StandardScrollBar;
 
@@ -33,8 +34,8 @@ public:
     void RedrawWindow(bool erase);
     // Places the window by its outer rectangle.
     void MoveWindow(int x, int y, int width, int height);
-    // The image OnPaint draws into.
-    QImage& Picture() { return m_picture; }
+    // The image OnPaint draws into, white after a resize.
+    QImage& Picture();
     QWidget* Client() const;
 
     void SetScrollPos(int pos);
@@ -82,6 +83,7 @@ private:
     QPoint m_ptNotified;
     bool m_bPaintPending = false;
     QImage m_picture;
+    std::optional<QSize> m_newSize;  // the client area's, since the picture was made
     struct Timer {
         int qtId;
         int milliseconds;
