@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -130,18 +131,28 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double copy = Time("Memcpy");
-        for (const char* name : {"Decode", "Encode"})
-            std::cout << name << " / memcpy: " << Time(name) / copy << "x\n";
-        std::cout << "Open / read: " << Time("Open") / Time("ReadAll") << "x\n";
+        Ratio("Decode / memcpy", "Decode", "Memcpy");
+        Ratio("Encode / memcpy", "Encode", "Memcpy");
+        Ratio("Open / read", "Open", "ReadAll");
     }
 
 private:
-    // The median of repeated runs where there are any.
-    double Time(const std::string& name) const
+    // Only where both ran: a filter may have left either out.
+    void Ratio(const char* title, const std::string& name, const std::string& base) const
     {
-        const auto median = m_times.find(name + "_median");
-        return median != m_times.end() ? median->second : m_times.at(name);
+        const std::optional<double> time = Time(name);
+        const std::optional<double> baseTime = Time(base);
+        if (time && baseTime)
+            std::cout << title << ": " << *time / *baseTime << "x\n";
+    }
+
+    // The median of repeated runs where there are any.
+    std::optional<double> Time(const std::string& name) const
+    {
+        for (const std::string& key : {name + "_median", name})
+            if (const auto found = m_times.find(key); found != m_times.end())
+                return found->second;
+        return std::nullopt;
     }
 
     std::map<std::string, double> m_times;
