@@ -33,11 +33,23 @@ int MeasuredSize(QFont& font, int cellHeight)
 
 QFont CellHeightFont(const QString& family, int cellHeight, bool bold, QFont::StyleStrategy strategy)
 {
+    const auto font = [&](const QString& face, int size) {
+        QFont styled(face);
+        styled.setStyleHint(QFont::TypeWriter, strategy);
+        styled.setBold(bold);
+        // Whole-pixel advances, so that a line drawn a word at a time lands
+        // where the same line drawn whole does.
+        styled.setHintingPreference(QFont::PreferFullHinting);
+        styled.setPixelSize(size > 0 ? size : MeasuredSize(styled, cellHeight));
+        return styled;
+    };
     // Each size measured loads the face at that size, which costs at every
     // start; so the faces and sizes found are kept in the cache folder for
     // as long as the machine's fonts stay as they were.
-    QSettings kept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/cell-fonts.ini"),
-                   QSettings::IniFormat);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return font(SfntFamily(family), 0);
+    QSettings kept(folder + QStringLiteral("/cell-fonts.ini"), QSettings::IniFormat);
     static const QString fingerprint = FontsFingerprint();
     if (kept.value(QStringLiteral("fonts")).toString() != fingerprint) {
         kept.clear();
@@ -45,20 +57,9 @@ QFont CellHeightFont(const QString& family, int cellHeight, bool bold, QFont::St
     }
     const QString key = QStringLiteral("%1 %2 %3 %4").arg(family).arg(cellHeight).arg(bold).arg(int(strategy));
     const QStringList face = kept.value(key).toStringList();
-    const int keptSize = face.size() == 2 ? face[1].toInt() : 0;
-
-    QFont font(keptSize > 0 ? face[0] : SfntFamily(family));
-    font.setStyleHint(QFont::TypeWriter, strategy);
-    font.setBold(bold);
-    // Whole-pixel advances, so that a line drawn a word at a time lands
-    // where the same line drawn whole does.
-    font.setHintingPreference(QFont::PreferFullHinting);
-    if (keptSize > 0) {
-        font.setPixelSize(keptSize);
-        return font;
-    }
-    const int size = MeasuredSize(font, cellHeight);
-    font.setPixelSize(size);
-    kept.setValue(key, QStringList{font.family(), QString::number(size)});
-    return font;
+    if (face.size() == 2 && face[1].toInt() > 0)
+        return font(face[0], face[1].toInt());
+    const QFont measured = font(SfntFamily(family), 0);
+    kept.setValue(key, QStringList{measured.family(), QString::number(measured.pixelSize())});
+    return measured;
 }
