@@ -4,7 +4,7 @@
 #include "DialogUnits.h"
 #include "MessageBox.h"
 #include "StringTable.h"
-#include "TarvelDoc.h"
+#include "FileAccess.h"
 #include "Translate.h"
 
 #include <QFileInfo>
@@ -64,7 +64,10 @@ void CPlayerNameDlg::accept()
 {
     if (!DoDataExchange(true))
         return;
-    if (!MayReplace(m_strName)) {
+    const QString refusal = Refusal(m_strName);
+    if (!refusal.isEmpty())
+        ShowMessage(this, QMessageBox::Warning, refusal);
+    if (!refusal.isEmpty() || !MayReplace(m_strName)) {
         m_pEdit->setFocus();
         m_pEdit->selectAll();
         return;
@@ -72,11 +75,22 @@ void CPlayerNameDlg::accept()
     QDialog::accept();
 }
 
+QString CPlayerNameDlg::Refusal(const QString& name)
+{
+    // The record is saved as the name resolved in the current folder: a
+    // name is a file's name there, never a path.
+    if (name.trimmed().isEmpty())
+        return Tr(Strings::NameEmpty);
+    if (name.contains(u'/'))
+        return Tr(Strings::NameWithSlash);
+    if (name == u"." || name == u".." || QFileInfo(name).isDir())
+        return Tr(Strings::NameOfFolder).arg(name);
+    return {};
+}
+
 bool CPlayerNameDlg::MayReplace(const QString& name)
 {
-    // The record is saved as the name resolved in the current folder.
-    const QFileInfo file(name);
-    if (!file.exists() || file.isDir())
+    if (!QFileInfo::exists(name))
         return true;
     const char* question = HoldsPlayerRecord(name) ? Strings::ReplacePlayerFile : Strings::ReplaceOtherFile;
     return AskYesNo(this, Tr(question).arg(name));

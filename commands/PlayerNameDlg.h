@@ -21,6 +21,9 @@ public:
 private:
     // Fills the edit from m_strName, or with save set takes it back.
     bool DoDataExchange(bool save);
+    // Why name cannot be a player file's name in the current folder, or
+    // empty when it can.
+    static QString Refusal(const QString& name);
     // Whether the record may be saved under name: a file of that name is
     // replaced only when the player says so.
     bool MayReplace(const QString& name);

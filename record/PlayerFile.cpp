@@ -111,6 +111,15 @@ std::vector<unsigned char> Write(int circles, int showLength, int gamesPerColor,
     return bytes;
 }
 
+bool IsHead(const unsigned char (&head)[kHeadBytes])
+{
+    const std::int32_t circles = Get(head);
+    const std::int32_t showLength = Get(head + 4);
+    const std::int32_t gamesPerColor = Get(head + 8);
+    return circles >= kMinCircles && circles <= kMaxCircles && (showLength == 0 || showLength == 1) &&
+           gamesPerColor >= 1 && gamesPerColor <= kMaxGamesPerColor && Get(head + 12) == kHistoryMarker;
+}
+
 void Reader::Take(std::int32_t value)
 {
     switch (m_next) {
@@ -120,7 +129,7 @@ void Reader::Take(std::int32_t value)
         else if (m_settings == 1)
             m_contents.showLength = value != 0 ? 1 : 0;
         else
-            m_contents.gamesPerColor = std::clamp(value, 1, 50);
+            m_contents.gamesPerColor = std::clamp(value, 1, kMaxGamesPerColor);
         if (++m_settings == 3)
             m_next = Next::Value;
         return;

@@ -14,6 +14,12 @@ namespace PlayerFile {
 inline constexpr std::int32_t kHistoryMarker = 1127;
 inline constexpr std::int32_t kEndMarker = 1128;
 
+// A player file's head: the three settings in their ranges, then the
+// first history's marker. A file that starts so is a record, however
+// damaged what follows may be.
+inline constexpr std::size_t kHeadBytes = 16;
+bool IsHead(const unsigned char (&head)[kHeadBytes]);
+
 struct Contents {
     int circles = 3;
     int showLength = 1;

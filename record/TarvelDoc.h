@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileAccess.h"
 #include "HistoryCensus.h"
 
 #include <QByteArrayView>
@@ -20,6 +21,7 @@ inline constexpr int kHistoryCount = 27;  // modes 2 to 27, and one more
 inline constexpr int kMinCircles = 2;
 inline constexpr int kMaxCircles = 27;
 inline constexpr int kSequenceLength = 200;
+inline constexpr int kMaxGamesPerColor = 50;
 
 // The playback timer's period in milliseconds for a pause in seconds,
 // truncated: 2.01 s gives 2009 ms.
@@ -27,9 +29,6 @@ int PlaybackInterval(double pause);
 
 // Where the mode scroll bar (range 0 to 100) stands for a mode.
 int ModeScrollPosition(int mode);
-
-// Whether the file at path is a player file with a record in it.
-bool HoldsPlayerRecord(const QString& path);
 
 // The player record: settings, the 27 score histories and the game in
 // progress, together with the document life around its file.
@@ -139,13 +138,23 @@ private:
     void TakeContents(PlayerFile::Contents& contents);
     // Whether path names the record's own file, by whatever spelling.
     bool IsOwnFile(const QString& path) const;
-    // The whole file or, failing that, the old one untouched.
-    bool WriteNewFile(const QString& path, QByteArrayView bytes);
+    // The file at path as it now stands, and the record's histories, as
+    // what this copy last read from it or wrote to it.
+    void RememberFile(const QString& path, const FileStamp& stamp);
+    // Another copy of the program may have saved games into the record's
+    // file since: those become part of this record, before its own new
+    // ones. Histories only grow at their end, so this is exact.
+    void AddGamesSavedElsewhere(const QString& path);
 
     std::array<History, kHistoryCount> m_scores;
     std::array<HistoryCensus, kHistoryCount> m_census;
     QString m_strPathName;
     QString m_strTitle;
+    struct {
+        QString path;  // absolute; empty for none
+        FileStamp stamp;
+        std::array<std::size_t, kHistoryCount> scores{};
+    } m_onDisk;
     bool m_bModified = false;
     RecordView* m_pView = nullptr;
 };

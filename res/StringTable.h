@@ -52,6 +52,9 @@ inline constexpr char FileUnknownError[] =
 inline constexpr char UnexpectedFormat[] = QT_TRANSLATE_NOOP("Tarvel", "Unexpected file format.");
 inline constexpr char FailedToOpen[] = QT_TRANSLATE_NOOP("Tarvel", "Failed to open document.");
 inline constexpr char FailedToSave[] = QT_TRANSLATE_NOOP("Tarvel", "Failed to save document.");
+inline constexpr char NotRegularFile[] =
+    QT_TRANSLATE_NOOP("Tarvel", "%1 is not a regular file, so it cannot hold a record.");
+inline constexpr char TooLargeToOpen[] = QT_TRANSLATE_NOOP("Tarvel", "%1 is too large to open.");
 
 // Dialog data exchange.
 inline constexpr char MaxChars[] = QT_TRANSLATE_NOOP("Tarvel", "Please enter no more than %1 characters.");
@@ -116,6 +119,12 @@ inline constexpr char ReplacePlayerFile[] =
     QT_TRANSLATE_NOOP("Tarvel", "%1 already holds a player record. Replace it with this one?");
 inline constexpr char ReplaceOtherFile[] =
     QT_TRANSLATE_NOOP("Tarvel", "%1 already exists and is not a player record. Replace it?");
+inline constexpr char NameEmpty[] =
+    QT_TRANSLATE_NOOP("Tarvel", "Please enter a name: the record is saved in a file of that name.");
+inline constexpr char NameWithSlash[] =
+    QT_TRANSLATE_NOOP("Tarvel", "A name cannot contain \"/\": the record is saved in a file of that name.");
+inline constexpr char NameOfFolder[] =
+    QT_TRANSLATE_NOOP("Tarvel", "%1 names a folder: the record is saved in a file of the name, so please enter another.");
 inline constexpr char Ok[] = QT_TRANSLATE_NOOP("Tarvel", "OK");
 inline constexpr char Cancel[] = QT_TRANSLATE_NOOP("Tarvel", "Cancel");
 

@@ -5,17 +5,17 @@
 #include "TestRegistry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -181,48 +181,6 @@ private slots:
         QCOMPARE(g_pDoc, &doc);
     }
 
-    // Through a pipe, so that the file is still being written as it is read.
-    void aFileThatEndsOrGrowsWhileReadIsReadAsItCame_data()
-    {
-        QTest::addColumn<QByteArrayList>("pieces");
-        QTest::addColumn<bool>("read");
-        const QByteArray saved = SavedRecord(At("whole"));
-        QTest::newRow("ends before its end marker") << QByteArrayList{saved.left(100), saved.mid(100, 40)} << false;
-        QTest::newRow("grows past its end marker")
-            << QByteArrayList{saved.left(100), saved.mid(100), QByteArray(5000, 'x')} << true;
-    }
-
-    void aFileThatEndsOrGrowsWhileReadIsReadAsItCame()
-    {
-        QFETCH(QByteArrayList, pieces);
-        QFETCH(bool, read);
-        const QString pipe = At("pipe");
-        QFile::remove(pipe);
-        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        std::thread writer([&] {
-            QFile out(pipe);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-                return;
-            for (const QByteArray& piece : pieces) {
-                out.write(piece);
-                std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            }
-        });
-        CTarvelDoc doc;
-        QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
-        const bool opened = doc.OpenRecord(pipe);
-        writer.join();
-        QCOMPARE(opened, read);
-        if (read) {
-            QCOMPARE(doc.Scores(1), History({0, 4}));
-            QCOMPARE(messages.size(), 0);
-        } else {
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Unexpected file format."));
-            QVERIFY(IsFresh(doc));
-        }
-    }
-
     void fileThatCannotBeOpenedLeavesTheRecord_data()
     {
         QTest::addColumn<QString>("name");
@@ -230,6 +188,9 @@ private slots:
         QTest::newRow("missing file") << "nobody" << "nobody was not found.";
         QTest::newRow("missing folder") << "nowhere/Bob" << "nowhere/Bob contains an invalid path.";
         QTest::newRow("a folder") << "folder" << "Access to folder was denied.";
+        // Refused at once: opening a FIFO would wait for a writer.
+        QTest::newRow("a FIFO with no writer") << "fifo" << "fifo is not a regular file, so it cannot hold a record.";
+        QTest::newRow("a device") << "/dev/zero" << "/dev/zero is not a regular file, so it cannot hold a record.";
     }
 
     void fileThatCannotBeOpenedLeavesTheRecord()
@@ -237,12 +198,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         QDir(m_dir.path()).mkdir("folder");
+        if (!QFile::exists(At("fifo")))
+            QCOMPARE(mkfifo(QFile::encodeName(At("fifo")).constData(), 0600), 0);
         SavedRecord(At("kept"), 8);
         QVERIFY(QDir::setCurrent(m_dir.path()));
         CTarvelDoc doc;
         QVERIFY(doc.OpenRecord(At("kept")));
         QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(!doc.OpenRecord(name));
+        QCOMPARE_LT(clock.elapsed(), 1000);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).at(0).toString(), message);
         QCOMPARE(doc.GetPathName(), At("kept"));
@@ -473,14 +439,30 @@ private slots:
         QVERIFY(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
-    void savingOverAFolderIsRefused()
+    // A record is saved only as a regular file: nothing takes the place of
+    // a folder or a special file.
+    void savingOverWhatIsNoRegularFileIsRefused_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder") << "folder2" << "Access to %1 was denied.";
+        QTest::newRow("a FIFO") << "fifo2" << "%1 is not a regular file, so it cannot hold a record.";
+    }
+
+    void savingOverWhatIsNoRegularFileIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
         QDir(m_dir.path()).mkdir("folder2");
+        if (!QFile::exists(At("fifo2")))
+            QCOMPARE(mkfifo(QFile::encodeName(At("fifo2")).constData(), 0600), 0);
         CTarvelDoc doc;
         doc.NewRecord();
         QSignalSpy messages(&doc, &CTarvelDoc::fileMessage);
-        QVERIFY(!doc.OnSaveDocument(At("folder2")));
-        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Access to %1 was denied.").arg(At("folder2")));
+        QVERIFY(!doc.OnSaveDocument(At(name)));
+        QCOMPARE(messages.at(0).at(0).toString(), message.arg(At(name)));
+        const QFileInfo after(At(name));
+        QVERIFY(after.isDir() || (!after.isFile() && after.exists()));
     }
 };
 
