@@ -27,19 +27,31 @@ std::optional<CommandLineInfo::Shell> Switch(const QString& flag)
 CommandLineInfo ParseCommandLine(const QStringList& args)
 {
     CommandLineInfo info;
+    // A second mode is a mistake the first one's usage tells of.
+    const auto take = [&info](CommandLineInfo::Shell mode) {
+        if (info.m_nShellCommand != CommandLineInfo::FileNew && info.m_nShellCommand != mode)
+            info.m_bSecondMode = true;
+        else
+            info.m_nShellCommand = mode;
+    };
+    bool options = true;
     for (qsizetype k = 0; k < args.size(); ++k) {
         const QString& arg = args[k];
-        if (arg == QLatin1String("--export")) {
-            info.m_nShellCommand = CommandLineInfo::FileExport;
+        if (options && arg == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        if (options && arg == QLatin1String("--export")) {
+            take(CommandLineInfo::FileExport);
             if (k + 1 < args.size())
                 info.m_strExportName = args[++k];
             continue;
         }
         const std::optional<CommandLineInfo::Shell> flag = Switch(arg.mid(1));
         // An absolute path begins with / too: only a known switch is one.
-        if (arg.startsWith(u'-') || (arg.startsWith(u'/') && flag)) {
+        if (options && (arg.startsWith(u'-') || (arg.startsWith(u'/') && flag))) {
             if (flag)
-                info.m_nShellCommand = *flag;
+                take(*flag);
         } else if (info.m_strFileName.isEmpty()) {
             info.m_strFileName = arg;
         } else if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {
@@ -73,11 +85,13 @@ QString UsageError(const CommandLineInfo& info)
 {
     switch (info.m_nShellCommand) {
     case CommandLineInfo::FilePrint:
-        return info.m_strFileName.isEmpty() ? Tr(Strings::PrintUsage) : QString();
+        return info.m_strFileName.isEmpty() || info.m_bSecondMode ? Tr(Strings::PrintUsage) : QString();
     case CommandLineInfo::FilePrintTo:
-        return info.m_strPortName.isEmpty() ? Tr(Strings::PrintToUsage) : QString();
+        return info.m_strPortName.isEmpty() || info.m_bSecondMode ? Tr(Strings::PrintToUsage) : QString();
     case CommandLineInfo::FileExport:
-        return info.m_strFileName.isEmpty() || info.m_strExportName.isEmpty() ? Tr(Strings::ExportUsage) : QString();
+        return info.m_strFileName.isEmpty() || info.m_strExportName.isEmpty() || info.m_bSecondMode
+                   ? Tr(Strings::ExportUsage)
+                   : QString();
     default:
         return {};
     }

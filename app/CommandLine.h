@@ -6,7 +6,8 @@
 // What the command line asks for. Switches begin with - or /; "p" and "pt"
 // are matched exactly, "Unregister" and "Unregserver" in any case. An
 // argument beginning with / that names no switch is a path. "--export"
-// takes the argument after it as the file to export the scores to.
+// takes the argument after it as the file to export the scores to. After
+// "--" every argument names a file.
 struct CommandLineInfo {
     enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileExport };
 
@@ -16,6 +17,7 @@ struct CommandLineInfo {
     QString m_strPrinterName;
     QString m_strDriverName;
     QString m_strPortName;
+    bool m_bSecondMode = false;  // another switch asked for other work too
 };
 
 // args: the arguments after the program's name.

@@ -13,6 +13,10 @@ inline constexpr char NoDisplay[] =
                       "Tarvel found no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY "
                       "is set): run it in a desktop session, under xvfb-run, or with "
                       "QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.");
+inline constexpr char DisplayUnreachable[] =
+    QT_TRANSLATE_NOOP("Tarvel",
+                      "Tarvel cannot reach the display %1 that the environment names: run it in a desktop "
+                      "session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.");
 inline constexpr char Untitled[] = QT_TRANSLATE_NOOP("Tarvel", "Untitled");               // 61443
 inline constexpr char HelpModeMessage[] =
     QT_TRANSLATE_NOOP("Tarvel", "Select an object on which to get Help");  // 57346
