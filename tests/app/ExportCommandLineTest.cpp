@@ -3,11 +3,15 @@
 #include "TestRegistry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 // The real program exporting from its command line, with no display.
@@ -20,17 +24,24 @@ class ExportCommandLineTest : public QObject {
 
     QString File(const QString& name) const { return m_files.filePath(name); }
 
-    // Runs tarvel with these arguments in the files' folder, with no
-    // display; its exit status, and what it wrote on standard error.
-    int Run(const QStringList& args, QByteArray* errors)
+    QProcessEnvironment Env() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", m_runtime.path());
         env.insert("XDG_CONFIG_HOME", m_config.path());
-        const ProgramRun run = RunWithoutDisplay(args, m_files.path(), env);
+        return env;
+    }
+
+    // Runs tarvel with these arguments in the files' folder, with no
+    // display; its exit status, and what it wrote on standard error.
+    int Run(const QStringList& args, QByteArray* errors)
+    {
+        const ProgramRun run = RunWithoutDisplay(args, m_files.path(), Env());
         *errors = run.errors;
         return run.exitCode;
     }
+
+    static constexpr char kDanCsv[] = "circles,game,score\n2,1,5\n2,2,7\n";
 
 private slots:
     void initTestCase()
@@ -40,6 +51,9 @@ private slots:
         Write(File("Dan"), Ints({3, 1, 1, 1127, 0, 5, 7, 1127, 26, 2, 1128}));
         Write(File("cut"), Ints({3, 1, 1, 1127, 0, 5}));
         Write(File("Eve"), Ints({4, 0, 2, 1127, 2, 8, 1128}));
+        // A record cut short is still a record: its head is a player file's.
+        Write(File("Dam"), Ints({3, 1, 1, 1127, 0, 5, 7, 1127, 1}));
+        QCOMPARE(mkfifo(QFile::encodeName(File("fifo")).constData(), 0600), 0);
         QVERIFY(QFile::link("Dan", File("link")));
         QVERIFY(::link(QFile::encodeName(File("Dan")).constData(), QFile::encodeName(File("hard")).constData()) == 0);
         QDir(m_files.path()).mkdir("folder");
@@ -51,7 +65,7 @@ private slots:
         QByteArray errors;
         QCOMPARE(Run({"--export", "out.csv", "Dan"}, &errors), 0);
         QCOMPARE(errors, QByteArray());
-        QCOMPARE(FileBytes(File("out.csv")), QByteArray("circles,game,score\n2,1,5\n2,2,7\n"));
+        QCOMPARE(FileBytes(File("out.csv")), QByteArray(kDanCsv));
         // Nothing but the file: no profile, no recent-file list.
         QCOMPARE(QDir(m_config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
@@ -74,6 +88,7 @@ private slots:
         QTest::newRow("a symbolic link to it") << "link" << "Dan";
         QTest::newRow("a second name of the file") << "hard" << "Dan";
         QTest::newRow("another player's file") << "Eve" << "Eve";
+        QTest::newRow("a damaged player file") << "Dam" << "Dam";
     }
 
     void neverWritesOverAPlayerFile()
@@ -122,6 +137,110 @@ private slots:
         QCOMPARE(FileBytes(File("old.csv")), old);
         QVERIFY(!QFile::exists(File("nowhere")));
         QCOMPARE(QDir(File("folder")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // Standard output, named or as "-", is written into.
+    void exportsToStandardOutput_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("/dev/stdout") << "/dev/stdout";
+        QTest::newRow("-") << "-";
+    }
+
+    void exportsToStandardOutput()
+    {
+        QFETCH(QString, target);
+        const ProgramRun run = RunWithoutDisplay({"--export", target, "Dan"}, m_files.path(), Env());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, QByteArray(kDanCsv));
+        QCOMPARE(run.errors, QByteArray());
+    }
+
+    // Written into as cp would, and left a FIFO.
+    void exportsIntoAFifoWithAReader()
+    {
+        QByteArray read;
+        std::thread reader([&] {
+            QFile in(File("fifo"));
+            if (in.open(QIODevice::ReadOnly))
+                read = in.readAll();
+        });
+        QByteArray errors;
+        const int status = Run({"--export", "fifo", "Dan"}, &errors);
+        if (status != 0) {
+            // The reader waits for a writer that never came.
+            QFile out(File("fifo"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        reader.join();
+        QCOMPARE(status, 0);
+        QCOMPARE(read, QByteArray(kDanCsv));
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(File("fifo")).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    }
+
+    void aFullDeviceSaysTheDiskIsFull()
+    {
+        QByteArray errors;
+        QCOMPARE(Run({"--export", "/dev/full", "Dan"}, &errors), 1);
+        QCOMPARE(errors, QByteArray("Disk full while accessing /dev/full.\n"));
+        struct stat st {};
+        QCOMPARE(stat("/dev/full", &st), 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+    }
+
+    // Refused at once: opening a FIFO for the record would wait for a
+    // writer that never comes.
+    void aFifoAsTheRecordIsRefusedAtOnce()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const ProgramRun run = RunWithoutDisplay({"--export", "out.csv", "fifo"}, m_files.path(), Env(), 5000);
+        QCOMPARE_LT(clock.elapsed(), 1000);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, QByteArray("fifo is not a regular file, so it cannot hold a record.\n"));
+    }
+
+    // Gigabytes of scores after a record's head, with less memory than
+    // they take: a message, and no abort.
+    void aRecordLargerThanMemoryIsTooLargeToOpen()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer needs more address space than the limit leaves");
+#endif
+        Write(File("zeros"), Ints({3, 1, 1, 1127, 1}));
+        QVERIFY(QFile(File("zeros")).resize(qint64(3) << 30));
+        const ProgramRun run = RunWithoutDisplay({"--export", "out.csv", "zeros"}, m_files.path(), Env(), 60000, [] {
+            const rlimit memory{rlim_t(1) << 30, rlim_t(1) << 30};
+            setrlimit(RLIMIT_AS, &memory);
+        });
+        QFile::remove(File("zeros"));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, QByteArray("zeros is too large to open.\n"));
+    }
+
+    // A display that is named but cannot be reached is as none at all.
+    void exportsWhenTheDisplayCannotBeReached()
+    {
+        QProcessEnvironment env = Env();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("DISPLAY", ":98");
+        QFile::remove(File("out.csv"));
+        const ProgramRun run = RunProgram({"--export", "out.csv", "Dan"}, m_files.path(), env);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QByteArray());
+        QCOMPARE(FileBytes(File("out.csv")), QByteArray(kDanCsv));
+    }
+
+    void aPrintSwitchBesideTheExportIsAUsageError()
+    {
+        QFile::remove(File("out.csv"));
+        QByteArray errors;
+        QCOMPARE(Run({"--export", "out.csv", "/p", "Dan"}, &errors), 1);
+        QCOMPARE(errors, QByteArray("Usage: tarvel --export FILE.csv PLAYERFILE\n"));
+        QVERIFY(!QFile::exists(File("out.csv")));
     }
 };
 
