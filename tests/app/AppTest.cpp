@@ -657,6 +657,27 @@ private slots:
         QCOMPARE(Doc().Scores(1), History({0, 9}));
     }
 
+    // A player named "-x" is a file like any other.
+    void aFileNamedWithADashOpens_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("after --") << QStringList{"--", "-x"};
+        QTest::newRow("as a path") << QStringList{"./-x"};
+    }
+
+    void aFileNamedWithADashOpens()
+    {
+        QFETCH(QStringList, args);
+        SaveRecordWithScore(File("-x"), 7);
+        const QString oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_files.path()));
+        const bool started = Start(args);
+        QDir::setCurrent(oldCurrent);
+        QVERIFY(started);
+        QCOMPARE(Frame()->windowTitle(), QStringLiteral("-x - Tarvel"));
+        QCOMPARE(Doc().Scores(1), History({0, 7}));
+    }
+
     void anUnreadableFileEndsTheStart()
     {
         QString message;

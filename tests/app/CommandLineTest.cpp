@@ -30,6 +30,9 @@ private slots:
         QTest::newRow("unknown switch") << QStringList{"-x", "Bob"} << int(I::FileOpen) << "Bob" << "";
         QTest::newRow("absolute path") << QStringList{"/home/ann/Bob"} << int(I::FileOpen)
                                        << "/home/ann/Bob" << "";
+        QTest::newRow("after --, a dash begins a name") << QStringList{"--", "-x"} << int(I::FileOpen) << "-x" << "";
+        QTest::newRow("a switch before --") << QStringList{"/p", "--", "-p"} << int(I::FilePrint) << "-p" << "";
+        QTest::newRow("a dash inside a path") << QStringList{"./-x"} << int(I::FileOpen) << "./-x" << "";
         QTest::newRow("print an absolute path") << QStringList{"/p", "/home/ann/Bob"}
                                                 << int(I::FilePrint) << "/home/ann/Bob" << "";
     }

@@ -18,14 +18,20 @@ class NoDisplayTest : public QObject {
 
     QString File(const QString& name) const { return m_files.filePath(name); }
 
-    // No print server either: one that is not there.
-    ProgramRun Run(const QStringList& args) const
+    // No print server either: one that is not there. A display, when
+    // given, is named but never there.
+    ProgramRun Run(const QStringList& args, const QString& display = {}) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", m_home.path());
         env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
         env.insert("CUPS_SERVER", m_home.filePath("no-cups.sock"));
-        return RunWithoutDisplay(args, m_files.path(), env);
+        if (display.isEmpty())
+            return RunWithoutDisplay(args, m_files.path(), env);
+        for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        env.insert("DISPLAY", display);
+        return RunProgram(args, m_files.path(), env);
     }
 
 private slots:
@@ -52,6 +58,19 @@ private slots:
         QCOMPARE(run.errors, QByteArray("Tarvel found no display to open its window on (neither DISPLAY nor "
                                         "WAYLAND_DISPLAY is set): run it in a desktop session, under xvfb-run, "
                                         "or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.\n"));
+    }
+
+    // As with no display at all, but for the sentence that names it.
+    void aDisplayThatCannotBeReachedIsAsNone()
+    {
+        ProgramRun run = Run({"Dan"}, ":98");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, QByteArray("Tarvel cannot reach the display :98 that the environment names: run it "
+                                        "in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen "
+                                        "or QT_QPA_PLATFORM=vnc.\n"));
+        run = Run({"/p", "Dan"}, ":98");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, QByteArray("There is no printer to print on.\n"));
     }
 
     void aFailedPrintSaysWhyAndEnds_data()

@@ -44,7 +44,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("plain") << "Bob" << "Bob";
         QTest::newRow("spaces kept") << " Bob Smith " << " Bob Smith ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("a dash first") << "-x" << "-x";
         QTest::newRow("twenty") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrst";
         QTest::newRow("longer typing stops at twenty") << "abcdefghijklmnopqrstuvwxy" << "abcdefghijklmnopqrst";
     }
@@ -155,6 +155,64 @@ private slots:
         QVERIFY(focused);
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(dlg.m_strName, name);
+    }
+
+    // A name is a file's name in the folder the game started in, never a
+    // path: refused with the reason, the name selected for another try.
+    void aNameThatIsNoFileNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString slash = "A name cannot contain \"/\": the record is saved in a file of that name.";
+        const QString empty = "Please enter a name: the record is saved in a file of that name.";
+        const QString folder = "%1 names a folder: the record is saved in a file of the name, so please enter another.";
+        QTest::newRow("up and out") << "../x" << slash;
+        QTest::newRow("into a folder that is not there") << "a/b" << slash;
+        QTest::newRow("into a folder that is") << "sub/b" << slash;
+        QTest::newRow("this folder") << "." << folder.arg(".");
+        QTest::newRow("the one above") << ".." << folder.arg("..");
+        QTest::newRow("a folder's name") << "dir" << folder.arg("dir");
+        QTest::newRow("only blanks") << "   " << empty;
+        QTest::newRow("nothing") << "" << empty;
+    }
+
+    void aNameThatIsNoFileNameIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(QDir().mkdir("dir") && QDir().mkdir("sub"));
+        CPlayerNameDlg dlg;
+        QString told;
+        QString caption;
+        bool stayedOpen = false;
+        QString selected;
+        AnswerNextModal([&](QWidget* modal) {
+            QLineEdit* edit = NameEdit(modal);
+            QTest::keyClicks(edit, name);
+            AnswerNextMessage([&](QMessageBox* box) {
+                told = box->text();
+                caption = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            });
+            QTest::mouseClick(Button(modal, "OK"), Qt::LeftButton);
+            stayedOpen = modal->isVisible();
+            selected = edit->selectedText();
+            QTest::mouseClick(Button(modal, "Cancel"), Qt::LeftButton);
+        });
+        const int result = dlg.exec();
+        const QStringList left = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList inSub = QDir("sub").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QDir::setCurrent(oldCurrent);
+        QCOMPARE(told, message);
+        QCOMPARE(caption, QStringLiteral("Tarvel"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(selected, name);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(left, QStringList({"dir", "sub"}));
+        QVERIFY(inSub.isEmpty());
     }
 
     void aFreshNameAsksNothing()
