@@ -2,6 +2,7 @@
 
 #include "FontConfig.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QSettings>
 #include <QStandardPaths>
@@ -56,9 +57,13 @@ QFont CellHeightFont(const QString& family, int cellHeight, bool bold, QFont::St
         kept.setValue(QStringLiteral("fonts"), fingerprint);
     }
     const QString key = QStringLiteral("%1 %2 %3 %4").arg(family).arg(cellHeight).arg(bold).arg(int(strategy));
+    // A kept entry is a hint: only a size that measuring could have found,
+    // of a face that is there, is taken.
     const QStringList face = kept.value(key).toStringList();
-    if (face.size() == 2 && face[1].toInt() > 0)
-        return font(face[0], face[1].toInt());
+    bool isNumber = false;
+    const int size = face.size() == 2 ? face[1].toInt(&isNumber) : 0;
+    if (isNumber && size >= 1 && size <= cellHeight && QFontDatabase::hasFamily(face[0]))
+        return font(face[0], size);
     const QFont measured = font(SfntFamily(family), 0);
     kept.setValue(key, QStringList{measured.family(), QString::number(measured.pixelSize())});
     return measured;

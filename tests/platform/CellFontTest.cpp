@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,34 @@ private slots:
         QCOMPARE(again.family(), measured.family());
         QCOMPARE(again.pixelSize(), measured.pixelSize());
         QCOMPARE(QSettings(KeptFile(), QSettings::IniFormat).value("fonts").toString(), fingerprint);
+    }
+
+    // Whatever the file says, a size outside what measuring gives, or a face
+    // that is not there, is measured again and kept anew.
+    void aKeptEntryIsAHintNotATruth_data()
+    {
+        QTest::addColumn<QStringList>("entry");
+        QTest::newRow("taller than the cell") << QStringList{"DejaVu Sans Mono", "400"};
+        QTest::newRow("far taller") << QStringList{"DejaVu Sans Mono", "100000"};
+        QTest::newRow("no size") << QStringList{"DejaVu Sans Mono", "0"};
+        QTest::newRow("below nothing") << QStringList{"DejaVu Sans Mono", "-3"};
+        QTest::newRow("not a number") << QStringList{"DejaVu Sans Mono", "big"};
+        QTest::newRow("a face that is not there") << QStringList{"No Such Face At All", "7"};
+        QTest::newRow("one field") << QStringList{"DejaVu Sans Mono"};
+    }
+
+    void aKeptEntryIsAHintNotATruth()
+    {
+        QFETCH(QStringList, entry);
+        const QFont measured = CellHeightFont(QStringLiteral("Courier"), 16, true);
+        const QString key = QStringLiteral("Courier 16 1 1");
+        QSettings(KeptFile(), QSettings::IniFormat).setValue(key, entry);
+        const QFont font = CellHeightFont(QStringLiteral("Courier"), 16, true);
+        QCOMPARE(font.family(), measured.family());
+        QCOMPARE(font.pixelSize(), measured.pixelSize());
+        QVERIFY(QFontMetrics(font).height() <= 16);
+        QCOMPARE(QSettings(KeptFile(), QSettings::IniFormat).value(key).toStringList(),
+                 (QStringList{measured.family(), QString::number(measured.pixelSize())}));
     }
 
     // A font folder whose contents change, or a font setting changed (each
