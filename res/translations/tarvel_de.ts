@@ -736,5 +736,29 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
         <source>Mark a wrong press with a white cross in the red circle and a white ring in the green one</source>
         <translation>Kennzeichnet einen falschen Klick mit einem weißen Kreuz im roten und einem weißen Ring im grünen Kreis</translation>
     </message>
+    <message>
+        <source>Tarvel cannot reach the display %1 that the environment names: run it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.</source>
+        <translation>Tarvel kann den Bildschirm %1, den die Umgebung nennt, nicht erreichen: Starten Sie es in einer Desktop-Sitzung, unter xvfb-run oder mit QT_QPA_PLATFORM=offscreen oder QT_QPA_PLATFORM=vnc.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it cannot hold a record.</source>
+        <translation>%1 ist keine reguläre Datei und kann daher keine Ergebnisse eines Spielers enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open.</source>
+        <translation>%1 ist zu groß zum Öffnen.</translation>
+    </message>
+    <message>
+        <source>Please enter a name: the record is saved in a file of that name.</source>
+        <translation>Geben Sie bitte einen Namen ein: Die Ergebnisse werden in einer Datei dieses Namens gespeichert.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot;: the record is saved in a file of that name.</source>
+        <translation>Ein Name darf kein „/“ enthalten: Die Ergebnisse werden in einer Datei dieses Namens gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 names a folder: the record is saved in a file of the name, so please enter another.</source>
+        <translation>%1 ist der Name eines Ordners: Die Ergebnisse werden in einer Datei dieses Namens gespeichert, geben Sie daher bitte einen anderen ein.</translation>
+    </message>
 </context>
 </TS>

@@ -736,5 +736,29 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
         <source>Mark a wrong press with a white cross in the red circle and a white ring in the green one</source>
         <translation>Marque un mauvais clic d&apos;une croix blanche dans le cercle rouge et d&apos;un anneau blanc dans le vert</translation>
     </message>
+    <message>
+        <source>Tarvel cannot reach the display %1 that the environment names: run it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.</source>
+        <translation>Tarvel ne peut pas joindre l&apos;affichage %1 que désigne l&apos;environnement&#xa0;: lancez-le dans une session de bureau, sous xvfb-run, ou avec QT_QPA_PLATFORM=offscreen ou QT_QPA_PLATFORM=vnc.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it cannot hold a record.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et ne peut donc pas contenir les résultats d&apos;un joueur.</translation>
+    </message>
+    <message>
+        <source>%1 is too large to open.</source>
+        <translation>%1 est trop volumineux pour être ouvert.</translation>
+    </message>
+    <message>
+        <source>Please enter a name: the record is saved in a file of that name.</source>
+        <translation>Veuillez saisir un nom&#xa0;: les résultats sont enregistrés dans un fichier de ce nom.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain &quot;/&quot;: the record is saved in a file of that name.</source>
+        <translation>Un nom ne peut pas contenir «&#xa0;/&#xa0;»&#xa0;: les résultats sont enregistrés dans un fichier de ce nom.</translation>
+    </message>
+    <message>
+        <source>%1 names a folder: the record is saved in a file of the name, so please enter another.</source>
+        <translation>%1 est le nom d&apos;un dossier&#xa0;: les résultats sont enregistrés dans un fichier de ce nom, veuillez donc en saisir un autre.</translation>
+    </message>
 </context>
 </TS>
