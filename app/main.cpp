@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Display.h"
+#include "FileNames.h"
 #include "StringTable.h"
 #include "TarvelApp.h"
 #include "Translate.h"
@@ -13,10 +14,14 @@ CTarvelApp theApp;
 
 int main(int argc, char* argv[])
 {
-    QStringList args;
-    for (int k = 1; k < argc; ++k)
-        args << QString::fromLocal8Bit(argv[k]);
-    const bool windowless = RunsWithoutWindow(ParseCommandLine(args));
+    // File names as the bytes they are, whether UTF-8 or not.
+    const auto arguments = [&argc, argv] {
+        QStringList args;
+        for (int k = 1; k < argc; ++k)
+            args << DecodeName(argv[k]);
+        return args;
+    };
+    const bool windowless = RunsWithoutWindow(ParseCommandLine(arguments()));
     // Printing and exporting need no one to see a window; the game does,
     // and without a display Qt would only abort.
     if (!DisplayGiven()) {
@@ -37,7 +42,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(Tr(Strings::DisplayUnreachable).arg(UnreachableDisplay())));
         return 1;
     }
-    const int result = theApp.InitInstance(QCoreApplication::arguments().mid(1)) ? app.exec() : 0;
+    // Qt has taken its own arguments out of argv.
+    const int result = theApp.InitInstance(arguments()) ? app.exec() : 0;
     // A start that ended early tells by the exit status whether it did what
     // its command line asked.
     const int status = theApp.ExitInstance();

@@ -1,6 +1,7 @@
 // The record's life around its file: opening, saving, naming, exporting.
 #include "FileAccess.h"
 #include "FileError.h"
+#include "FileNames.h"
 #include "PlayerFile.h"
 #include "ScoresCsv.h"
 #include "StringTable.h"
@@ -188,8 +189,7 @@ bool CTarvelDoc::IsOwnFile(const QString& path) const
     // The files themselves, so that another spelling or a link is caught.
     std::error_code error;
     return !m_strPathName.isEmpty() &&
-           std::filesystem::equivalent(QFile::encodeName(path).toStdString(),
-                                       QFile::encodeName(m_strPathName).toStdString(), error);
+           std::filesystem::equivalent(EncodeName(path).toStdString(), EncodeName(m_strPathName).toStdString(), error);
 }
 
 QString CTarvelDoc::SaveAsSuggestion() const

@@ -3,24 +3,32 @@
 #include "StringTable.h"
 #include "Translate.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "FileNames.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
+bool IsFolder(const QByteArray& path)
+{
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 const char* MessageFor(const QString& name, int error)
 {
-    const QFileInfo info(name);
     if (name.isEmpty())
         return Strings::FileInvalidPath;
-    // Qt refuses a folder without setting errno.
-    if (info.isDir())
+    const QByteArray path = EncodeName(name);
+    if (IsFolder(path))
         return Strings::FileAccessDenied;
     switch (error) {
-    case ENOENT:
-        return info.dir().exists() ? Strings::FileNotFound : Strings::FileInvalidPath;
+    case ENOENT: {
+        const qsizetype slash = path.lastIndexOf('/');
+        const bool inFolder = slash < 0 || IsFolder(slash == 0 ? QByteArray("/") : path.left(slash));
+        return inFolder ? Strings::FileNotFound : Strings::FileInvalidPath;
+    }
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:

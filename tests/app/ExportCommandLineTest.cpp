@@ -234,6 +234,30 @@ private slots:
         QCOMPARE(FileBytes(File("out.csv")), QByteArray(kDanCsv));
     }
 
+    // A name of bytes that are no UTF-8, as a shell passes it.
+    void exportsAFileWhoseNameIsNoUtf8()
+    {
+        const QByteArray raw = QFile::encodeName(m_files.path()) + "/Zo\xe9";
+        FILE* out = fopen(raw.constData(), "wb");
+        QVERIFY(out);
+        const QByteArray dan = FileBytes(File("Dan"));
+        QCOMPARE(fwrite(dan.constData(), 1, std::size_t(dan.size()), out), std::size_t(dan.size()));
+        fclose(out);
+        QProcessEnvironment env = Env();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        QProcess shell;
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(m_files.path());
+        shell.start("/bin/sh", {"-c", "exec \"$0\" --export - \"$(printf 'Zo\\351')\"", TARVEL_BINARY});
+        QVERIFY(shell.waitForFinished(20000));
+        // Qt cannot name it to take the folder away.
+        QCOMPARE(unlink(raw.constData()), 0);
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(shell.readAllStandardOutput(), QByteArray(kDanCsv));
+    }
+
     void aPrintSwitchBesideTheExportIsAUsageError()
     {
         QFile::remove(File("out.csv"));

@@ -1,3 +1,4 @@
+#include "FileNames.h"
 #include "RecordFiles.h"
 #include "TarvelDoc.h"
 #include "TestRegistry.h"
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -65,20 +67,20 @@ private slots:
         QCOMPARE(FileBytes(path), Bytes(doc));
     }
 
-    // Leftovers of a save killed after it named its new file: the record's
-    // name, a dot, six letters.
+    // Leftovers of a killed save: the record's name, ".tarvel-save-" and six
+    // letters or digits.
     void aSaveRemovesWhatKilledSavesLeftBesideIt_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("record");
         QTest::addColumn<bool>("older");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("a killed save's file") << "Bob.QxRtwA" << true << true << true;
-        QTest::newRow("one that is no record") << "Bob.notesA" << false << true << false;
-        QTest::newRow("one newer than the record") << "Bob.QxRtwB" << true << false << false;
-        QTest::newRow("not six letters") << "Bob.QxRtw" << true << true << false;
-        QTest::newRow("a digit among them") << "Bob.QxRtw1" << true << true << false;
-        QTest::newRow("another player's") << "Bobby.QxRtwA" << true << true << false;
+        QTest::newRow("a killed save's file") << "Bob.tarvel-save-Qx3twA" << true << true << true;
+        QTest::newRow("one cut short") << "Bob.tarvel-save-Qx3twB" << false << true << true;
+        QTest::newRow("one newer than the record") << "Bob.tarvel-save-Qx3twC" << true << false << false;
+        QTest::newRow("not six of them") << "Bob.tarvel-save-Qx3tw" << true << true << false;
+        QTest::newRow("another player's") << "Bobby.tarvel-save-Qx3twA" << true << true << false;
+        QTest::newRow("the player's own copy") << "Bob.backup" << true << true << false;
     }
 
     void aSaveRemovesWhatKilledSavesLeftBesideIt()
@@ -93,7 +95,7 @@ private slots:
         if (record)
             SaveRecordWithScore(dir.filePath(name), 3);
         else
-            Write(dir.filePath(name), "shopping list, long enough for a head\n");
+            Write(dir.filePath(name), Ints({3, 1, 1, 1127}));
         // Older than the record, or newer even than the record once saved.
         const timeval when[2] = {{older ? 1000000000 : 2100000000, 0}, {older ? 1000000000 : 2100000000, 0}};
         QCOMPARE(utimes(QFile::encodeName(dir.filePath(name)).constData(), when), 0);
@@ -103,6 +105,39 @@ private slots:
         QVERIFY(doc.OnSaveDocument(path));
         QCOMPARE(QFile::exists(dir.filePath(name)), !removed);
         QCOMPARE(FileBytes(path), Bytes(doc));
+    }
+
+    // Bytes that are no UTF-8 name the file all the same: it is read, and
+    // saved into, and no other file appears.
+    void aFileNamedWithBytesThatAreNoUtf8OpensAndSaves()
+    {
+        QTemporaryDir dir;
+        const QByteArray raw = QFile::encodeName(dir.path()) + "/Zo\xe9";
+        const QByteArray bytes = Ints({3, 1, 1, 1127, 1, 0, 6, 1128});
+        {
+            QFile file;
+            FILE* out = fopen(raw.constData(), "wb");
+            QVERIFY(out && file.open(out, QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+            file.close();
+            fclose(out);
+        }
+        CTarvelDoc doc;
+        QVERIFY(doc.OpenRecord(DecodeName(raw)));
+        QCOMPARE(doc.Scores(1), History({0, 6}));
+        doc.AppendScore(1, 2);
+        QVERIFY(doc.OnSaveDocument(doc.GetPathName()));
+        FILE* in = fopen(raw.constData(), "rb");
+        QVERIFY(in);
+        QFile saved;
+        QVERIFY(saved.open(in, QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), Bytes(doc));
+        saved.close();
+        fclose(in);
+        // Qt lists no name that is not UTF-8: the folder as the system has it.
+        const std::filesystem::directory_iterator files(QFile::encodeName(dir.path()).toStdString());
+        QCOMPARE(std::distance(begin(files), end(files)), 1);
+        QCOMPARE(unlink(raw.constData()), 0);
     }
 
     // Every history's length is an int: a file of more scores than that is
