@@ -127,19 +127,14 @@ void CTarvelDoc::AddGamesSavedElsewhere(const QString& path)
     FileRead read = ReadInPieces(file, path);
     if (!read.contents)
         return;  // no record any more: this one takes the file's place
+    // The file is the record as the other copy left it; this copy's games
+    // since it last read or wrote the file follow.
     std::array<History, kHistoryCount>& theirs = read.contents->scores;
-    // Only a file that holds all this copy read from it or wrote to it is
-    // the same record grown; another one is replaced, as before.
     for (std::size_t i = 0; i < theirs.size(); ++i) {
-        const auto known = std::ptrdiff_t(m_onDisk.scores[i]);
-        if (std::ptrdiff_t(theirs[i].size()) < known || !std::equal(m_scores[i].begin(), m_scores[i].begin() + known,
-                                                                    theirs[i].begin()))
-            return;
-    }
-    for (std::size_t i = 0; i < theirs.size(); ++i) {
-        if (theirs[i].size() == m_onDisk.scores[i])
+        const auto known = m_scores[i].begin() + std::ptrdiff_t(m_onDisk.scores[i]);
+        if (theirs[i].size() == m_onDisk.scores[i] && std::equal(m_scores[i].begin(), known, theirs[i].begin()))
             continue;
-        theirs[i].insert(theirs[i].end(), m_scores[i].begin() + std::ptrdiff_t(m_onDisk.scores[i]), m_scores[i].end());
+        theirs[i].insert(theirs[i].end(), known, m_scores[i].end());
         SetScores(int(i), std::move(theirs[i]));
     }
     RedrawStatsWindow();

@@ -141,9 +141,10 @@ private:
     // The file at path as it now stands, and the record's histories, as
     // what this copy last read from it or wrote to it.
     void RememberFile(const QString& path, const FileStamp& stamp);
-    // Another copy of the program may have saved games into the record's
-    // file since: those become part of this record, before its own new
-    // ones. Histories only grow at their end, so this is exact.
+    // Another copy of the program may have saved into the record's file
+    // since: what the file then holds becomes this record, followed by this
+    // copy's games since. Histories only grow at their end, so no game
+    // played in either copy is lost.
     void AddGamesSavedElsewhere(const QString& path);
 
     std::array<History, kHistoryCount> m_scores;

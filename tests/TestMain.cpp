@@ -40,20 +40,32 @@ int main(int argc, char* argv[])
     std::vector<std::unique_ptr<QObject>> tests;
     for (const auto& make : TestClasses())
         tests.emplace_back(make());
-    // Test functions named on the command line go to the classes that have
-    // them, and only those classes run; every other argument goes to all.
+    // Test classes and functions named on the command line pick what runs:
+    // a function goes to the class that has it; every other argument goes
+    // to all.
     const QStringList args = QCoreApplication::arguments();
+    const auto isClass = [&tests](const QString& arg) {
+        return std::any_of(tests.begin(), tests.end(),
+                           [&](const auto& test) { return arg == QLatin1String(test->metaObject()->className()); });
+    };
     const auto isFunction = [&tests](const QString& arg) {
         return std::any_of(tests.begin(), tests.end(), [&](const auto& test) { return HasFunction(*test, arg); });
     };
-    const bool functionsNamed = std::any_of(args.begin() + 1, args.end(), isFunction);
+    const bool picked = std::any_of(args.begin() + 1, args.end(),
+                                    [&](const QString& arg) { return isClass(arg) || isFunction(arg); });
     int failed = 0;
     for (const auto& test : tests) {
         QStringList own{args.first()};
-        for (const QString& arg : args.mid(1))
-            if (!isFunction(arg) || HasFunction(*test, arg))
+        bool chosen = false;
+        for (const QString& arg : args.mid(1)) {
+            if (isClass(arg))
+                chosen = chosen || arg == QLatin1String(test->metaObject()->className());
+            else if (!isFunction(arg))
                 own << arg;
-        if (functionsNamed && !std::any_of(own.begin() + 1, own.end(), isFunction))
+            else if (HasFunction(*test, arg))
+                own << arg, chosen = true;
+        }
+        if (picked && !chosen)
             continue;
         failed += QTest::qExec(test.get(), own);
     }

@@ -45,15 +45,38 @@ private slots:
         QCOMPARE(FileBytes(path), Bytes(a));
     }
 
-    // Put in the file's place by hand: not this record grown, so the save
-    // replaces it as any save did.
-    void anotherRecordInTheFileIsReplaced()
+    // Another copy that named its new record as this one's file, with the
+    // player's leave: that copy's games stay, and this one's new games
+    // follow them.
+    void aRecordPutInTheFilesPlaceKeepsItsGamesAndGetsThese()
     {
         const QString path = m_dir.filePath("Bea");
         SaveRecordWithScore(path, 1);
         CTarvelDoc a;
         QVERIFY(a.OpenRecord(path));
-        SaveRecordWithScore(path, 9);
+        a.AppendScore(1, 2);
+        QVERIFY(a.OnSaveDocument(path));
+        CTarvelDoc b;
+        b.OnNewDocument();
+        b.AppendScore(1, 9);
+        b.AppendScore(5, 4);
+        QVERIFY(b.OnSaveDocument(path));
+        a.AppendScore(1, 3);
+        QVERIFY(a.OnSaveDocument(path));
+        QCOMPARE(a.Scores(1), History({0, 9, 3}));
+        QCOMPARE(a.Scores(5), History({0, 4}));
+        QCOMPARE(a.Census(1), TakeCensus(a.Scores(1)));
+        QCOMPARE(FileBytes(path), Bytes(a));
+    }
+
+    // A file that no longer holds a record is replaced by this one whole.
+    void aFileThatIsNoRecordAnyMoreIsReplaced()
+    {
+        const QString path = m_dir.filePath("Cal");
+        SaveRecordWithScore(path, 1);
+        CTarvelDoc a;
+        QVERIFY(a.OpenRecord(path));
+        Write(path, "notes\n");
         a.AppendScore(1, 2);
         QVERIFY(a.OnSaveDocument(path));
         QCOMPARE(a.Scores(1), History({0, 1, 2}));
