@@ -11,7 +11,9 @@
 // How the program's files are opened and written. A record lives only in
 // a regular file; a special file (a device, a FIFO) that is named as the
 // target of an export is written into as cp would, never replaced.
-// Failures come back as the message for the player, empty on success.
+// Paths are names as DecodeName gives them (FileNames.h), so that a name
+// that is no UTF-8 still names its file. Failures come back as the message
+// for the player, empty on success.
 
 // Opens a regular file for reading, without blocking on a FIFO or device.
 QString OpenRegularFile(QFile& file, const QString& path);
@@ -22,8 +24,9 @@ bool HoldsPlayerRecord(const QString& path);
 
 // Puts a file of these bytes in place of path once all are written, so
 // that a failure leaves the old file as it was. The new file keeps the old
-// one's permission bits, and its owner where that is allowed; files that
-// killed saves left beside it are removed.
+// one's permission bits, and its owner where that is allowed; through a
+// symbolic link, the file it leads to is replaced. Files that killed saves
+// left beside it are removed.
 QString ReplaceFile(const QString& path, QByteArrayView bytes);
 
 // An export's write: "-" is standard output, an existing file that is not
