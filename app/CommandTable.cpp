@@ -27,7 +27,7 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("Tarvel", "Save the active document with a new name"),
      QT_TRANSLATE_NOOP("Tarvel", "Save As"), "", kNoPicture, HandledBy::Doc,
      [](T& t) { OnFileSaveAs(t.doc, &t.frame); }, nullptr},
-    {ID_FILE_EXPORT, "ID_FILE_EXPORT", QT_TRANSLATE_NOOP("Tarvel", "E&xport Scores..."),
+    {ID_FILE_EXPORT, "ID_FILE_EXPORT", QT_TRANSLATE_NOOP("Tarvel", "&Export Scores..."),
      QT_TRANSLATE_NOOP("Tarvel", "Export the scores as a CSV file"),
      QT_TRANSLATE_NOOP("Tarvel", "Export Scores"), "", kNoPicture, HandledBy::Doc,
      [](T& t) { OnFileExport(t.doc, &t.frame); }, nullptr},
@@ -72,8 +72,8 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("Tarvel", "Show or hide the statistics window"),
      QT_TRANSLATE_NOOP("Tarvel", "Toggle statistics window visibility"), "", 8, HandledBy::View,
      [](T& t) { t.view.OnViewStatsWindow(); }, [](T& t, CmdUI* ui) { t.view.OnUpdateViewStatsWindow(ui); }},
-    {ID_GAME_NEW, "ID_GAME_NEW", QT_TRANSLATE_NOOP("Tarvel", "New "),
-     QT_TRANSLATE_NOOP("Tarvel", "Begin a new game"), QT_TRANSLATE_NOOP("Tarvel", "Begin a new game"), "", 4,
+    {ID_GAME_NEW, "ID_GAME_NEW", QT_TRANSLATE_NOOP("Tarvel", "New \tF2"),
+     QT_TRANSLATE_NOOP("Tarvel", "Begin a new game"), QT_TRANSLATE_NOOP("Tarvel", "Begin a new game"), "F2", 4,
      HandledBy::Doc, [](T& t) { t.doc.OnGameNew(); }, nullptr},
     {ID_GAME_ABORT, "ID_GAME_ABORT", QT_TRANSLATE_NOOP("Tarvel", "Abort"),
      QT_TRANSLATE_NOOP("Tarvel", "Abort the current game"), QT_TRANSLATE_NOOP("Tarvel", "Abort"), "", 5,
@@ -149,8 +149,8 @@ const int kHelpMenu[] = {ID_APP_ABOUT,    0,           ID_HELP_GAME, ID_HELP_WIN
 const MenuPopup kMenu[] = {
     {QT_TRANSLATE_NOOP("Tarvel", "&File"), kFileMenu},
     {QT_TRANSLATE_NOOP("Tarvel", "&View"), kViewMenu},
-    {QT_TRANSLATE_NOOP("Tarvel", "Game"), kGameMenu},
-    {QT_TRANSLATE_NOOP("Tarvel", "Statistics"), kStatsMenu},
+    {QT_TRANSLATE_NOOP("Tarvel", "&Game"), kGameMenu},
+    {QT_TRANSLATE_NOOP("Tarvel", "&Statistics"), kStatsMenu},
     {QT_TRANSLATE_NOOP("Tarvel", "&Help"), kHelpMenu},
 };
 

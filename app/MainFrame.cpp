@@ -3,6 +3,7 @@
 #include "CmdUI.h"
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "GameWindow.h"
 #include "LockKeys.h"
 #include "PrintPreviewPane.h"
 #include "StringTable.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QBitmap>
 #include <QEvent>
 #include <QIcon>
@@ -102,6 +104,14 @@ void CMainFrame::CreateMenu()
                 menu->addAction(Action(id));
         }
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+        // A menu closed with Escape leaves the menu bar with the keyboard:
+        // the game's keys would do nothing until a second Escape.
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activePopupWidget() && menuBar()->hasFocus())
+                    View()->m_pGameWnd->Client()->setFocus(Qt::OtherFocusReason);
+            });
+        });
     }
 }
 

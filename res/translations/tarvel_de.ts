@@ -40,10 +40,6 @@
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>E&amp;xport Scores...</source>
-        <translation>Ergebnisse e&amp;xportieren...</translation>
-    </message>
-    <message>
         <source>Export the scores as a CSV file</source>
         <translation>Exportiert die Ergebnisse als CSV-Datei</translation>
     </message>
@@ -154,10 +150,6 @@
     <message>
         <source>Toggle statistics window visibility</source>
         <translation>Statistikfenster ein/aus</translation>
-    </message>
-    <message>
-        <source>New </source>
-        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Begin a new game</source>
@@ -278,14 +270,6 @@
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -759,6 +743,22 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
     <message>
         <source>%1 names a folder: the record is saved in a file of the name, so please enter another.</source>
         <translation>%1 ist der Name eines Ordners: Die Ergebnisse werden in einer Datei dieses Namens gespeichert, geben Sie daher bitte einen anderen ein.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Scores...</source>
+        <translation>Ergebnisse e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>New 	F2</source>
+        <translation>Neues Spiel	F2</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>S&amp;tatistik</translation>
     </message>
 </context>
 </TS>

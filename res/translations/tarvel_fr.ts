@@ -40,10 +40,6 @@
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>E&amp;xport Scores...</source>
-        <translation>E&amp;xporter les scores...</translation>
-    </message>
-    <message>
         <source>Export the scores as a CSV file</source>
         <translation>Exporte les scores dans un fichier CSV</translation>
     </message>
@@ -154,10 +150,6 @@
     <message>
         <source>Toggle statistics window visibility</source>
         <translation>Afficher/masquer la fenêtre des statistiques</translation>
-    </message>
-    <message>
-        <source>New </source>
-        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Begin a new game</source>
@@ -278,14 +270,6 @@
     <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Jeu</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -759,6 +743,22 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     <message>
         <source>%1 names a folder: the record is saved in a file of the name, so please enter another.</source>
         <translation>%1 est le nom d&apos;un dossier&#xa0;: les résultats sont enregistrés dans un fichier de ce nom, veuillez donc en saisir un autre.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Scores...</source>
+        <translation>E&amp;xporter les scores...</translation>
+    </message>
+    <message>
+        <source>New 	F2</source>
+        <translation>Nouvelle partie	F2</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiques</translation>
     </message>
 </context>
 </TS>

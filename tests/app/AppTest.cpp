@@ -2,6 +2,7 @@
 #include "CommandIds.h"
 #include "GameWindow.h"
 #include "MainFrame.h"
+#include "Mnemonics.h"
 #include "ModalAnswer.h"
 #include "PrintPreviewPane.h"
 #include "RecordFiles.h"
@@ -105,12 +106,13 @@ private slots:
         QStringList titles;
         for (QAction* a : Frame()->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, QStringList({"&File", "&View", "Game", "Statistics", "&Help"}));
+        QCOMPARE(titles, QStringList({"&File", "&View", "&Game", "&Statistics", "&Help"}));
+        QCOMPARE(MnemonicClash(Frame()->menuBar()), QString());
         QCOMPARE(Items(Menu(Frame(), 0)->actions(), false),
                  QStringList({"&New\tCtrl+N | Create a new document",
                               "&Open...\tCtrl+O | Open an existing document",
                               "Save &As... | Save the active document with a new name",
-                              "E&xport Scores... | Export the scores as a CSV file",
+                              "&Export Scores... | Export the scores as a CSV file",
                               "-",
                               "&Print...\tCtrl+P | Print the active document",
                               "Print Pre&view | Display full pages",
@@ -127,7 +129,7 @@ private slots:
                               "Marks for Colours | Mark a wrong press with a white cross in the red circle "
                               "and a white ring in the green one"}));
         QCOMPARE(Items(Menu(Frame(), 2)->actions(), false),
-                 QStringList({"New  | Begin a new game", "Abort | Abort the current game",
+                 QStringList({"New \tF2 | Begin a new game", "Abort | Abort the current game",
                               "Configure | Configure game",
                               "Sound | Play each circle's tone as it lights or is pressed, and a low tone "
                               "for a wrong press"}));
@@ -150,19 +152,23 @@ private slots:
                          qPrintable(a->text()));
     }
 
-    void acceleratorsAreControlKeys()
+    void accelerators()
     {
         QVERIFY(Start());
         QCOMPARE(Frame()->Action(ID_FILE_NEW)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
         QCOMPARE(Frame()->Action(ID_FILE_OPEN)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(Frame()->Action(ID_FILE_PRINT)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(Frame()->Action(ID_GAME_NEW)->shortcut(), QKeySequence(Qt::Key_F2));
         int withShortcut = 0;
         for (QAction* a : Frame()->actions())
             withShortcut += a->shortcut().isEmpty() ? 0 : 1;
-        QCOMPARE(withShortcut, 3);
+        QCOMPARE(withShortcut, 4);
 
         Frame()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Frame()));
+        QTest::keyClick(Frame(), Qt::Key_F2);
+        QVERIFY(Doc().m_bInGame);
+        Trigger(ID_GAME_ABORT);
         Doc().AppendScore(1, 7);
         QTest::keyClick(Frame(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(Doc().Scores(1), History{0});
@@ -173,6 +179,29 @@ private slots:
         });
         QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(title, QStringLiteral("Open"));
+    }
+
+    // A keyboard player opens a menu by its letter.
+    void theMenusOpenByTheirLetters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("menu");
+        QTest::newRow("File") << int(Qt::Key_F) << 0;
+        QTest::newRow("Game") << int(Qt::Key_G) << 2;
+        QTest::newRow("Statistics") << int(Qt::Key_S) << 3;
+    }
+
+    void theMenusOpenByTheirLetters()
+    {
+        QFETCH(int, key);
+        QFETCH(int, menu);
+        QVERIFY(Start());
+        Frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Frame()));
+        QTest::keyClick(Frame(), Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget(), Menu(Frame(), menu));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
 
     void toolbarAsThePlayerSeesIt()

@@ -26,7 +26,7 @@ inline const Expected* ExpectedForSystemLocale()
         {QStringLiteral("de_DE"),
          {QStringLiteral("0,3"), QStringLiteral("Spielkonfiguration"), QStringLiteral("Abbrechen"),
           QStringLiteral("Geben Sie bitte eine Zahl zwischen 0,01 und 10 ein."), QStringLiteral("Das Spiel\n"),
-          {"&Datei", "&Ansicht", "Spiel", "Statistik", "&Hilfe"},
+          {"&Datei", "&Ansicht", "&Spiel", "S&tatistik", "&Hilfe"},
           QStringLiteral("Tarvel hat keinen Bildschirm gefunden, auf dem es sein Fenster öffnen kann (weder DISPLAY "
                          "noch WAYLAND_DISPLAY ist gesetzt): starten Sie es in einer Desktop-Sitzung, unter "
                          "xvfb-run oder mit QT_QPA_PLATFORM=offscreen oder QT_QPA_PLATFORM=vnc."),
@@ -34,7 +34,7 @@ inline const Expected* ExpectedForSystemLocale()
         {QStringLiteral("fr_FR"),
          {QStringLiteral("0,3"), QStringLiteral("Configuration du jeu"), QStringLiteral("Annuler"),
           QStringLiteral("Veuillez entrer un nombre compris entre 0,01 et 10."), QStringLiteral("Le jeu\n"),
-          {"&Fichier", "&Affichage", "Jeu", "Statistiques", "Aid&e"},
+          {"&Fichier", "&Affichage", "&Jeu", "&Statistiques", "Aid&e"},
           QStringLiteral("Tarvel n'a trouvé aucun affichage où ouvrir sa fenêtre (ni DISPLAY ni WAYLAND_DISPLAY "
                          "n'est défini)\u00a0: lancez-le dans une session de bureau, sous xvfb-run, ou avec "
                          "QT_QPA_PLATFORM=offscreen ou QT_QPA_PLATFORM=vnc."),

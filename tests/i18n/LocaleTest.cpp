@@ -3,6 +3,7 @@
 #include "ConfigDlgControls.h"
 #include "DialogInput.h"
 #include "Expected.h"
+#include "Mnemonics.h"
 #include "ModalAnswer.h"
 #include "ProgramRun.h"
 #include "RecordFiles.h"
@@ -189,19 +190,7 @@ private slots:
         for (QAction* popup : Frame()->menuBar()->actions())
             titles << popup->text();
         QCOMPARE(titles, m_expected->menus);
-        for (QAction* popup : Frame()->menuBar()->actions()) {
-            std::set<QChar> mnemonics;
-            for (QAction* item : popup->menu()->actions()) {
-                if (item->isSeparator() || !item->isVisible())
-                    continue;
-                const QString text = item->text();
-                const qsizetype amp = text.indexOf(u'&');
-                if (amp >= 0) {
-                    QVERIFY2(mnemonics.insert(text.at(amp + 1).toLower()).second,
-                             qPrintable(popup->text() + ": a second " + text.at(amp + 1) + " in " + text));
-                }
-            }
-        }
+        QCOMPARE(MnemonicClash(Frame()->menuBar()), QString());
         // Each command's texts are its translation, its shortcut kept after the tab.
         for (const Command& command : CommandTable()) {
             if (!*command.menuText || command.id == ID_FILE_MRU_FILE1)
