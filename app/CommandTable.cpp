@@ -72,7 +72,7 @@ const Command kCommands[] = {
      QT_TRANSLATE_NOOP("Tarvel", "Show or hide the statistics window"),
      QT_TRANSLATE_NOOP("Tarvel", "Toggle statistics window visibility"), "", 8, HandledBy::View,
      [](T& t) { t.view.OnViewStatsWindow(); }, [](T& t, CmdUI* ui) { t.view.OnUpdateViewStatsWindow(ui); }},
-    {ID_GAME_NEW, "ID_GAME_NEW", QT_TRANSLATE_NOOP("Tarvel", "New \tF2"),
+    {ID_GAME_NEW, "ID_GAME_NEW", QT_TRANSLATE_NOOP("Tarvel", "New "),
      QT_TRANSLATE_NOOP("Tarvel", "Begin a new game"), QT_TRANSLATE_NOOP("Tarvel", "Begin a new game"), "F2", 4,
      HandledBy::Doc, [](T& t) { t.doc.OnGameNew(); }, nullptr},
     {ID_GAME_ABORT, "ID_GAME_ABORT", QT_TRANSLATE_NOOP("Tarvel", "Abort"),

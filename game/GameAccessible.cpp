@@ -134,7 +134,9 @@ public:
 };
 
 // What the picture tells only by its flashes and colours: a turn begins,
-// the game is over. Not drawn, so it has no place on screen.
+// each member of the sequence as it lights, the player's turn, the end of
+// the game. Not drawn, so it has no place on screen. A notification,
+// which screen readers speak as it shows whatever has the focus.
 class AnnouncementAccessible : public DrawnPart {
 public:
     using DrawnPart::DrawnPart;
@@ -145,7 +147,7 @@ public:
         return t == QAccessible::Name && m_pWindow ? m_pWindow->m_strAnnouncement : QString();
     }
     QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::AlertMessage; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -278,7 +280,11 @@ void NotifyAnnouncement(GameWindow* window)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent event(QAccessible::queryAccessibleInterface(window)->child(Circles() + 1),
-                           QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleInterface* announcement = QAccessible::queryAccessibleInterface(window)->child(Circles() + 1);
+    // The new text first, for a tool that reads it; then shown anew, which
+    // is what a screen reader speaks.
+    QAccessibleEvent named(announcement, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

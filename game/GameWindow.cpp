@@ -249,10 +249,12 @@ void GameWindow::OnTimer(int)
         ++m_nShown;
         Sound(CircleFrequency(m_nHighlight), ShowingToneMs(PlaybackInterval(doc->m_dPause)));
         doc->RedrawGameWindow();
+        Announce(QString::number(m_nHighlight + 1));
         m_bLit = true;
     } else {
         m_bPlayback = false;
         m_nEntered = 0;
+        Announce(Tr(Strings::YourTurn));
     }
 }
 

@@ -749,16 +749,20 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
         <translation>Ergebnisse e&amp;xportieren...</translation>
     </message>
     <message>
-        <source>New 	F2</source>
-        <translation>Neues Spiel	F2</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>New </source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Sie sind dran</translation>
     </message>
 </context>
 </TS>

@@ -749,16 +749,20 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
         <translation>E&amp;xporter les scores...</translation>
     </message>
     <message>
-        <source>New 	F2</source>
-        <translation>Nouvelle partie	F2</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+        <source>New </source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>À vous</translation>
     </message>
 </context>
 </TS>

@@ -129,7 +129,7 @@ private slots:
                               "Marks for Colours | Mark a wrong press with a white cross in the red circle "
                               "and a white ring in the green one"}));
         QCOMPARE(Items(Menu(Frame(), 2)->actions(), false),
-                 QStringList({"New \tF2 | Begin a new game", "Abort | Abort the current game",
+                 QStringList({"New  | Begin a new game", "Abort | Abort the current game",
                               "Configure | Configure game",
                               "Sound | Play each circle's tone as it lights or is pressed, and a low tone "
                               "for a wrong press"}));

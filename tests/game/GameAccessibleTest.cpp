@@ -99,7 +99,7 @@ private slots:
         }
         QCOMPARE(window->child(circles)->role(), QAccessible::StaticText);
         QCOMPARE(window->indexOfChild(window->child(circles)), circles);
-        QCOMPARE(window->child(circles + 1)->role(), QAccessible::AlertMessage);
+        QCOMPARE(window->child(circles + 1)->role(), QAccessible::Notification);
         QCOMPARE(window->indexOfChild(window->child(circles + 1)), circles + 1);
         QAccessibleInterface* own = window->child(circles + 2);
         QVERIFY(own && own->object());

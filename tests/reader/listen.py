@@ -118,7 +118,7 @@ def key(*names):
 def wait_announcement(start, text, seconds=15):
     def found(events):
         for i, (kind, name, _) in enumerate(events[start:], start):
-            if kind == "alert" and name == text:
+            if kind == "notification" and name == text:
                 return i
         return None
     return HEARD.wait(found, seconds, '"%s"' % text)
@@ -180,7 +180,7 @@ def start_game():
         key("Down")
         time.sleep(pause)
         key("Return")
-        if HEARD.wait(lambda events: True if any(k == "alert" and n == "Turn 1" for k, n, _ in events[start:])
+        if HEARD.wait(lambda events: True if any(k == "notification" and n == "Turn 1" for k, n, _ in events[start:])
                       else None, 5) is not None:
             return start
         key("Escape", "Escape")  # a menu left open
@@ -197,6 +197,12 @@ def play():
             fail("turn %d showed %s after %s" % (turn, members, previous))
         if not all(m is not None and 0 <= m < CIRCLES for m in members):
             fail("turn %d lit no circle of the ring: %s" % (turn, members))
+        # Told as they light, then the player's turn.
+        wait_announcement(start, "Your turn", 5)
+        told = [n for k, n, _ in HEARD.events[start:] if k == "notification"]
+        expected = ["Turn %d" % turn] + [str(m + 1) for m in members] + ["Your turn"]
+        if told[:len(expected)] != expected:
+            fail("turn %d was told as %s, not %s" % (turn, told, expected))
         counter = "%d / %d" % (turn, turn)
         if not any(k == "label" and n == counter for k, n, _ in HEARD.events[start:]):
             fail("the counter never said %s in turn %d" % (counter, turn))

@@ -90,7 +90,7 @@ def on_event(event):
         if event.type.startswith("object:state-changed:checked") and event.detail1:
             LIT.append((time.monotonic(), listen.circle_index(event.source.name)))
         elif event.type.startswith("object:property-change:accessible-name") and \
-                event.source.getRoleName() == "alert":
+                event.source.getRoleName() == "notification":
             ALERTS.setdefault(event.source.name, time.monotonic())
     except Exception:  # gone while the event travelled
         pass
