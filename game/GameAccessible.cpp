@@ -257,6 +257,13 @@ void NotifyShownChanges(GameWindow* window, const GameWindow::Shown& before)
         return;
     QAccessibleInterface* parts = QAccessible::queryAccessibleInterface(window);
     const GameWindow::Shown& now = window->m_shown;
+    // Another number of circles renames every one ("Circle 2 of 5").
+    if (before.circles != now.circles) {
+        for (int circle = 0; circle < Circles(); ++circle) {
+            QAccessibleEvent renamed(parts->child(circle), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
     for (int circle = 0; circle < Circles(); ++circle) {
         if (Colour(before, circle) == Colour(now, circle))
             continue;

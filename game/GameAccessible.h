@@ -10,7 +10,8 @@
 void InstallGameAccessibility();
 
 // Tells the tools, when any listen, what the window's last paint changed
-// against what it showed before: circles lit or gone out, a new counter.
+// against what it showed before: another number of circles, circles lit or
+// gone out, a new counter.
 void NotifyShownChanges(GameWindow* window, const GameWindow::Shown& before);
 
 // Tells them the window's new announcement.

@@ -111,6 +111,7 @@ void GameWindow::OnPaint()
         return;
     DC dc(Picture());
     Shown shown;
+    shown.circles = doc->m_nCircles;
     if (view->m_bHelpMode) {
         PaintHelp(dc);
         NotifyShownChanges(this, std::exchange(m_shown, shown));

@@ -44,6 +44,7 @@ public:
     // What the last paint showed, for accessibility tools: the circles drawn
     // green and red, and the counter's text (empty when none was drawn).
     struct Shown {
+        int circles = 0;  // in the ring, whose circles are named "Circle 2 of 3"
         int green = kNoHighlight;
         int red = kNoHighlight;
         QString counter;

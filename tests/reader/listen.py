@@ -152,8 +152,45 @@ def press(circle):
     fail("circle %d never lit on its key" % (circle + 1))
 
 
+def find(root, predicate):
+    """The first object below root, depth first, that predicate takes."""
+    for i in range(root.childCount):
+        child = root.getChildAtIndex(i)
+        if child is None:
+            continue
+        if predicate(child):
+            return child
+        found = find(child, predicate)
+        if found is not None:
+            return found
+    return None
+
+
+def rename():
+    """One circle more by the mode scroll bar's lower arrow, and back by its
+    upper one: each time the reader must hear the circles renamed."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = find(desktop, lambda o: o.getRoleName() == "application" and o.name == "Tarvel")
+
+    def extents(o):
+        return o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    bar = find(app, lambda o: o.getRoleName() == "scroll bar" and extents(o).height > extents(o).width)
+    if bar is None:
+        fail("found no mode scroll bar")
+    box = extents(bar)
+    for circles, y in ((CIRCLES + 1, box.y + box.height - 4), (CIRCLES, box.y + 4)):
+        start = HEARD.count()
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(y), "click", "1"], check=True)
+        name = "Circle %d of %d" % (circles, circles)
+        HEARD.wait(lambda events: True if any(k == "check box" and n == name for k, n, _ in events[start:])
+                   else None, 5, '"%s" after the scroll bar' % name)
+
+
 def player():
     try:
+        if not APP_READY.wait(20):
+            fail("never saw the program")
+        rename()
         play()
         RESULT.append(0)
     except SystemExit:
