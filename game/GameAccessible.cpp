@@ -1,6 +1,7 @@
 #include "GameAccessible.h"
 
 #include "GameWindow.h"
+#include "HelpTexts.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelViewBase.h"
@@ -9,7 +10,10 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -235,10 +239,130 @@ private:
     mutable QAccessible::Id m_announcement = 0;
 };
 
+// The help topic the window shows, heading first; empty while it shows the
+// game.
+QString HelpTopicText()
+{
+    const CTarvelViewBase* view = TheView();
+    if (!view || !view->m_bHelpMode || view->m_nHelpTopic < 1 || view->m_nHelpTopic > kHelpTopics)
+        return {};
+    const auto& blocks = HelpBlocks();
+    const std::size_t heading = 2 * std::size_t(view->m_nHelpTopic - 1);
+    QString text = Tr(blocks[heading]) + Tr(blocks[heading + 1]);
+    // The blank lines that part it from the next topic are the picture's.
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+// The area that has the keyboard: the game by its name, and while a help
+// topic is shown, the topic as read-only text that a screen reader's
+// reading commands go through.
+class GameAreaAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit GameAreaAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? Tr(Strings::GameAreaName) : QAccessibleWidget::text(t);
+    }
+    QAccessible::Role role() const override
+    {
+        return HelpTopicText().isEmpty() ? QAccessible::Pane : QAccessible::EditableText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!HelpTopicText().isEmpty()) {
+            state.readOnly = true;
+            state.multiLine = true;
+        }
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !HelpTopicText().isEmpty())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int start, int end) const override { return HelpTopicText().mid(start, end - start); }
+    int characterCount() const override { return int(HelpTopicText().size()); }
+    int cursorPosition() const override { return m_nCursor; }
+    void setCursorPosition(int position) override { m_nCursor = std::clamp(position, 0, characterCount()); }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        return Around(offset, boundary, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        Around(offset, boundary, start, end);
+        return *start > 0 ? Around(*start - 1, boundary, start, end) : Nothing(start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        Around(offset, boundary, start, end);
+        // The next piece begins past the separator that ends this one.
+        const int after = std::max(*end, *start + 1);
+        for (int next = after; next < characterCount(); ++next) {
+            QString found = Around(next, boundary, start, end);
+            if (*start >= after)
+                return found;
+        }
+        return Nothing(start, end);
+    }
+    // Not drawn as a text that can be selected or pointed into.
+    void selection(int, int* start, int* end) const override { Nothing(start, end); }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    // The word, sentence, line or paragraph around offset, as Qt's own
+    // text widgets find them.
+    QString Around(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const
+    {
+        const QString text = HelpTopicText();
+        if (boundary == QAccessible::NoBoundary) {
+            *start = 0;
+            *end = int(text.size());
+            return text;
+        }
+        QTextDocument document(text);
+        QTextCursor cursor(&document);
+        cursor.setPosition(std::clamp(offset, 0, int(text.size())));
+        const auto [from, to] = QAccessible::qAccessibleTextBoundaryHelper(cursor, boundary);
+        *start = from;
+        *end = to;
+        return text.mid(from, to - from);
+    }
+    static QString Nothing(int* start, int* end)
+    {
+        *start = *end = -1;
+        return {};
+    }
+
+    int m_nCursor = 0;
+};
+
 QAccessibleInterface* GameAccessibleFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("GameWindow") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("GameWindow"))
         return new GameWindowAccessible(static_cast<GameWindow*>(object));
+    auto* window = qobject_cast<GameWindow*>(object->parent());
+    if (window && object == window->Client())
+        return new GameAreaAccessible(window->Client());
     return nullptr;
 }
 
@@ -257,6 +381,12 @@ void NotifyShownChanges(GameWindow* window, const GameWindow::Shown& before)
         return;
     QAccessibleInterface* parts = QAccessible::queryAccessibleInterface(window);
     const GameWindow::Shown& now = window->m_shown;
+    // A help topic shown or gone changes what the area with the keyboard
+    // reads: told as the focus arriving anew.
+    if (before.helpTopic != now.helpTopic && window->Client()->hasFocus()) {
+        QAccessibleEvent focus(window->Client(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     // Another number of circles renames every one ("Circle 2 of 5").
     if (before.circles != now.circles) {
         for (int circle = 0; circle < Circles(); ++circle) {

@@ -2,16 +2,19 @@
 
 #include "GameWindow.h"
 
-// Accessibility tools see the game window's circles, each with its name
-// ("Circle 3 of 6"), its place on screen, as its checked state whether it
-// is lit and as its description the colour it is lit in; the turn counter
-// as text while it is shown; and an alert that says when a turn begins and
-// how the game ended. Installing twice does no harm.
+// Accessibility tools see the area that has the keyboard as "Tarvel game",
+// and while a help topic is shown the topic as its read-only text; the
+// game window's circles, each with its name ("Circle 3 of 6"), its place on
+// screen, as its checked state whether it is lit and as its description the
+// colour it is lit in; the turn counter as text while it is shown; and a
+// notification that tells the turn, each member of the sequence as it
+// lights, the player's turn and how the game ended. Installing twice does
+// no harm.
 void InstallGameAccessibility();
 
 // Tells the tools, when any listen, what the window's last paint changed
-// against what it showed before: another number of circles, circles lit or
-// gone out, a new counter.
+// against what it showed before: a help topic shown or gone, another number
+// of circles, circles lit or gone out, a new counter.
 void NotifyShownChanges(GameWindow* window, const GameWindow::Shown& before);
 
 // Tells them the window's new announcement.

@@ -114,6 +114,7 @@ void GameWindow::OnPaint()
     shown.circles = doc->m_nCircles;
     if (view->m_bHelpMode) {
         PaintHelp(dc);
+        shown.helpTopic = view->m_nHelpTopic;
         NotifyShownChanges(this, std::exchange(m_shown, shown));
         return;
     }

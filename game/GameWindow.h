@@ -45,6 +45,7 @@ public:
     // green and red, and the counter's text (empty when none was drawn).
     struct Shown {
         int circles = 0;  // in the ring, whose circles are named "Circle 2 of 3"
+        int helpTopic = 0;  // none: the game
         int green = kNoHighlight;
         int red = kNoHighlight;
         QString counter;

@@ -86,6 +86,7 @@ inline constexpr char CircleGreen[] = QT_TRANSLATE_NOOP("Tarvel", "green");
 inline constexpr char CircleRed[] = QT_TRANSLATE_NOOP("Tarvel", "red");
 inline constexpr char TurnStarts[] = QT_TRANSLATE_NOOP("Tarvel", "Turn %1");
 inline constexpr char YourTurn[] = QT_TRANSLATE_NOOP("Tarvel", "Your turn");
+inline constexpr char GameAreaName[] = QT_TRANSLATE_NOOP("Tarvel", "Tarvel game");
 inline constexpr char GameOver[] = QT_TRANSLATE_NOOP("Tarvel", "Game over: score %1");
 inline constexpr char GameOverMistake[] =
     QT_TRANSLATE_NOOP("Tarvel", "Game over: score %1. You pressed circle %2; circle %3 was expected.");

@@ -764,5 +764,9 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
         <source>Your turn</source>
         <translation>Sie sind dran</translation>
     </message>
+    <message>
+        <source>Tarvel game</source>
+        <translation>Tarvel-Spiel</translation>
+    </message>
 </context>
 </TS>

@@ -764,5 +764,9 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
         <source>Your turn</source>
         <translation>À vous</translation>
     </message>
+    <message>
+        <source>Tarvel game</source>
+        <translation>Jeu Tarvel</translation>
+    </message>
 </context>
 </TS>

@@ -207,6 +207,57 @@ private slots:
         QVERIFY(Counter()->state().invisible);
     }
 
+    // The area with the keyboard, as a screen reader meets it: the game by
+    // its name, a help topic as text to read, heading first.
+    void theAreaWithTheKeyboardReadsTheGameOrTheHelpTopic_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("the game") << 1 << "The Game\n" << "settings or control center, and make the double-click speed much faster.";
+        QTest::newRow("memory") << 4 << "Memory Concepts\n" << "increasing towards the higher modes.";
+    }
+
+    void theAreaWithTheKeyboardReadsTheGameOrTheHelpTopic()
+    {
+        QFETCH(int, topic);
+        QFETCH(QString, heading);
+        QFETCH(QString, lastLine);
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Game()->Client());
+        QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Tarvel game"));
+        QCOMPARE(area->role(), QAccessible::Pane);
+        QVERIFY(!area->textInterface());
+
+        m_view->m_nHelpTopic = topic;
+        m_view->m_bHelpMode = true;
+        Doc().RedrawGameWindow();
+        QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Tarvel game"));
+        QCOMPARE(area->role(), QAccessible::EditableText);
+        QVERIFY(area->state().readOnly);
+        QAccessibleTextInterface* text = area->textInterface();
+        QVERIFY(text);
+        const QString all = text->text(0, text->characterCount());
+        QVERIFY(all.startsWith(heading));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), heading.chopped(1));
+        QCOMPARE(start, 0);
+        const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, int(heading.size()));
+        QCOMPARE(second, all.mid(start, end - start));
+        QVERIFY(second.startsWith(all.mid(heading.size(), 6)));
+        QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end), heading.chopped(1));
+        const QString last = text->textAtOffset(text->characterCount() - 3, QAccessible::SentenceBoundary, &start, &end);
+        QVERIFY2(last.trimmed().endsWith(lastLine.section(u' ', -4)), qPrintable(last));
+        QCOMPARE(text->textAfterOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end), QString());
+        QCOMPARE(start, -1);
+
+        m_view->m_bHelpMode = false;
+        Doc().RedrawGameWindow();
+        QCOMPARE(area->role(), QAccessible::Pane);
+        QVERIFY(!area->textInterface());
+    }
+
     void aHelpTopicOrAHiddenWindowHidesTheCircles()
     {
         m_view->m_bHelpMode = true;
