@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 
 namespace {
 
@@ -140,24 +141,26 @@ public:
 // What the picture tells only by its flashes and colours: a turn begins,
 // each member of the sequence as it lights, the player's turn, the end of
 // the game. Not drawn, so it has no place on screen. A notification,
-// which screen readers speak as it shows whatever has the focus.
+// which screen readers speak as it shows whatever has the focus; one of
+// its own for each text, as a reader that falls behind speaks only the
+// last of the showings of one object.
 class AnnouncementAccessible : public DrawnPart {
 public:
-    using DrawnPart::DrawnPart;
+    AnnouncementAccessible(GameWindow* window, QString text) : DrawnPart(window), m_strText(std::move(text)) {}
 
     bool isValid() const override { return m_pWindow; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && m_pWindow ? m_pWindow->m_strAnnouncement : QString();
-    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_strText : QString(); }
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !m_pWindow || m_pWindow->m_strAnnouncement.isEmpty() || Hidden();
+        state.invisible = !m_pWindow || m_strText.isEmpty() || Hidden();
         return state;
     }
+
+private:
+    const QString m_strText;
 };
 
 // The window's own children come after the circles and the counter.
@@ -173,9 +176,23 @@ public:
         for (QAccessible::Id id : m_circles)
             if (id != 0)
                 QAccessible::deleteAccessibleInterface(id);
-        for (QAccessible::Id id : {m_counter, m_announcement})
-            if (id != 0)
-                QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : m_announcements)
+            QAccessible::deleteAccessibleInterface(id);
+        if (m_counter != 0)
+            QAccessible::deleteAccessibleInterface(m_counter);
+    }
+
+    // The window's announcement as a new child in the place of the last;
+    // the last few stay for a reader that has yet to speak them.
+    QAccessibleInterface* NewAnnouncement() const
+    {
+        m_announcements.push_back(
+            QAccessible::registerAccessibleInterface(new AnnouncementAccessible(Window(), Window()->m_strAnnouncement)));
+        if (m_announcements.size() > kKeptAnnouncements) {
+            QAccessible::deleteAccessibleInterface(m_announcements.front());
+            m_announcements.pop_front();
+        }
+        return QAccessible::accessibleInterface(m_announcements.back());
     }
 
     int childCount() const override { return Drawn() + QAccessibleWidget::childCount(); }
@@ -190,7 +207,7 @@ public:
         if (index == Circles())
             return Interface(m_counter, [this] { return new CounterAccessible(Window()); });
         if (index == Circles() + 1)
-            return Interface(m_announcement, [this] { return new AnnouncementAccessible(Window()); });
+            return m_announcements.empty() ? NewAnnouncement() : QAccessible::accessibleInterface(m_announcements.back());
         return QAccessibleWidget::child(index - Drawn());
     }
 
@@ -204,7 +221,7 @@ public:
                 return i;
         if (m_counter == id)
             return Circles();
-        if (m_announcement == id)
+        if (!m_announcements.empty() && m_announcements.back() == id)
             return Circles() + 1;
         const int own = QAccessibleWidget::indexOfChild(child);
         return own < 0 ? -1 : own + Drawn();
@@ -234,9 +251,11 @@ private:
         return QAccessible::accessibleInterface(id);
     }
 
+    static constexpr std::size_t kKeptAnnouncements = 16;
+
     mutable std::array<QAccessible::Id, kMaxCircles> m_circles{};
     mutable QAccessible::Id m_counter = 0;
-    mutable QAccessible::Id m_announcement = 0;
+    mutable std::deque<QAccessible::Id> m_announcements;  // the newest last
 };
 
 // The help topic the window shows, heading first; empty while it shows the
@@ -415,11 +434,16 @@ void NotifyShownChanges(GameWindow* window, const GameWindow::Shown& before)
 
 void NotifyAnnouncement(GameWindow* window)
 {
+    // Made whether or not a tool listens, so that the window's tree always
+    // holds the announcement it shows.
+    auto* parts = dynamic_cast<GameWindowAccessible*>(QAccessible::queryAccessibleInterface(window));
+    if (!parts)
+        return;
+    QAccessibleInterface* announcement = parts->NewAnnouncement();
     if (!QAccessible::isActive())
         return;
-    QAccessibleInterface* announcement = QAccessible::queryAccessibleInterface(window)->child(Circles() + 1);
-    // The new text first, for a tool that reads it; then shown anew, which
-    // is what a screen reader speaks.
+    // The text first, for a tool that reads it; then shown, which is what
+    // a screen reader speaks.
     QAccessibleEvent named(announcement, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);

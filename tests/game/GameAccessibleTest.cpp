@@ -157,21 +157,29 @@ private slots:
     // What the picture tells by its flashes and colours alone.
     void theTurnsAndTheEndAreAnnounced()
     {
-        QAccessibleInterface* alert = Window()->child(Doc().m_nCircles + 1);
-        QVERIFY(alert->state().invisible);
+        // Each text is a new object in the window's tree.
+        const auto alert = [this] { return Window()->child(Doc().m_nCircles + 1); };
+        QVERIFY(alert()->state().invisible);
         Doc().OnGameNew();
         Tick();  // the ring flashes
-        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Turn 1"));
-        QVERIFY(!alert->state().invisible);
+        QCOMPARE(alert()->text(QAccessible::Name), QStringLiteral("Turn 1"));
+        QVERIFY(!alert()->state().invisible);
+        QCOMPARE(alert()->role(), QAccessible::Notification);
+        QAccessibleInterface* turn1 = alert();
+        Tick(2);  // the first member lit
+        QCOMPARE(alert()->text(QAccessible::Name), QString::number(Member(0) + 1));
+        QVERIFY(alert() != turn1);
+        QCOMPARE(turn1->text(QAccessible::Name), QStringLiteral("Turn 1"));
+        QCOMPARE(Window()->indexOfChild(alert()), Doc().m_nCircles + 1);
         ShowTurn();
         Press(Member(0));
         Release(Member(0));
         Tick();
-        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Turn 2"));
+        QCOMPARE(alert()->text(QAccessible::Name), QStringLiteral("Turn 2"));
         ShowTurn();
         const int wrong = (Member(0) + 1) % Doc().m_nCircles;
         Press(wrong);
-        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Game over: score 1. You pressed circle %1; "
+        QCOMPARE(alert()->text(QAccessible::Name), QStringLiteral("Game over: score 1. You pressed circle %1; "
                                                                 "circle %2 was expected.")
                                                      .arg(wrong + 1)
                                                      .arg(Member(0) + 1));
