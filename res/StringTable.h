@@ -167,4 +167,9 @@ inline constexpr char StatsCurrentMode[] =
     QT_TRANSLATE_NOOP("Tarvel", "games %1, best score %2, last score %3");
 inline constexpr char StatsNoGames[] = QT_TRANSLATE_NOOP("Tarvel", "no games");
 
+// The graph's cursor.
+inline constexpr char CursorModeCell[] = QT_TRANSLATE_NOOP("Tarvel", "%1 circles, score %2: %3 games");
+inline constexpr char CursorModeCellOneGame[] = QT_TRANSLATE_NOOP("Tarvel", "%1 circles, score %2: 1 game");
+inline constexpr char CursorGameCell[] = QT_TRANSLATE_NOOP("Tarvel", "game %1: score %2");
+
 }  // namespace Strings

@@ -12,6 +12,9 @@ constexpr int kWidthMargins = 109;
 constexpr int kHeightMargins = 154;
 constexpr int kBelow = 109;
 
+// How far a game's dot reaches from its point.
+constexpr int kDotReach = 3;
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
     const std::int64_t q = a / b;
@@ -269,4 +272,50 @@ GameRange VisibleGames(std::int64_t x0, int spacing, std::int64_t games, int wid
     r.first = std::max<std::int64_t>(0, CeilDiv(-reach - x0, spacing));
     r.last = std::min<std::int64_t>(games - 1, FloorDiv(std::int64_t{width} + reach - x0, spacing));
     return r;
+}
+
+// Each cell is filled a column width wide and a row high; only the grid,
+// drawn after it, covers its last column of pixels, with the next column's
+// line, and its top row, with its score's line.
+CellBox ModeCell(const GraphFrame& frame, std::int64_t x0, int columnWidth, bool gridLines, int column,
+                 std::int64_t score)
+{
+    const std::int64_t line = x0 + std::int64_t{column} * columnWidth;
+    const int grid = gridLines ? 1 : 0;
+    return {line + 1, CellTop(frame, score) + grid, line + columnWidth + 1 - grid, CellBottom(frame, score)};
+}
+
+CellBox GameCell(const GraphFrame& frame, std::int64_t x0, int spacing, std::int64_t game)
+{
+    const std::int64_t left = GameX(x0, game, spacing) - spacing / 2;
+    return {left, frame.base - frame.yExtent - kDotReach, left + spacing, frame.base + kDotReach + 1};
+}
+
+std::optional<ModeScore> ModeCellAt(const GraphFrame& frame, std::int64_t x0, int columnWidth, bool gridLines,
+                                    std::int64_t x, std::int64_t y)
+{
+    if (columnWidth <= 0)
+        return std::nullopt;
+    const std::int64_t column = FloorDiv(x - x0 - 1, columnWidth);
+    const std::int64_t score = FloorDiv(std::int64_t{frame.base} - 1 - y, frame.cellHeight);
+    if (column < 0 || column >= kModeColumns || score < 0 || score > frame.highest)
+        return std::nullopt;
+    const CellBox cell = ModeCell(frame, x0, columnWidth, gridLines, int(column), score);
+    if (x >= cell.right || y < cell.top)
+        return std::nullopt;
+    return ModeScore{int(column), score};
+}
+
+std::optional<std::int64_t> GameAt(const GraphFrame& frame, std::int64_t x0, int spacing, std::int64_t games,
+                                   std::int64_t x, std::int64_t y)
+{
+    if (games <= 0 || spacing <= 0)
+        return std::nullopt;
+    const std::int64_t game = FloorDiv(x - x0 + spacing / 2, spacing);
+    if (game < 0 || game >= games)
+        return std::nullopt;
+    const CellBox cell = GameCell(frame, x0, spacing, game);
+    if (y < cell.top || y >= cell.bottom)
+        return std::nullopt;
+    return game;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Where everything of the statistics graph lies on a surface of W x H
@@ -110,3 +111,31 @@ struct GameRange {
     std::int64_t last = -1;
 };
 GameRange VisibleGames(std::int64_t x0, int spacing, std::int64_t games, int width, int reach);
+
+// The graphs' cells, as the cursor frames them and the mouse finds them:
+// left and top included, right and bottom not.
+struct CellBox {
+    std::int64_t left = 0;
+    std::int64_t top = 0;
+    std::int64_t right = 0;
+    std::int64_t bottom = 0;
+};
+
+// A cell of the all-modes graph: the pixels its colour shows, inside the
+// grid's lines when there are any.
+CellBox ModeCell(const GraphFrame& frame, std::int64_t x0, int columnWidth, bool gridLines, int column,
+                 std::int64_t score);
+// A game of the current mode: its share of the x axis, centred on its
+// tick, from above the dot of the highest score to below the axis's.
+CellBox GameCell(const GraphFrame& frame, std::int64_t x0, int spacing, std::int64_t game);
+
+// The cell under a point, if any: the grid's lines and the margins have
+// none.
+struct ModeScore {
+    int column = 0;
+    std::int64_t score = 0;
+};
+std::optional<ModeScore> ModeCellAt(const GraphFrame& frame, std::int64_t x0, int columnWidth, bool gridLines,
+                                    std::int64_t x, std::int64_t y);
+std::optional<std::int64_t> GameAt(const GraphFrame& frame, std::int64_t x0, int spacing, std::int64_t games,
+                                   std::int64_t x, std::int64_t y);

@@ -38,3 +38,17 @@ int ThumbPosition(int pos, int max)
         return 0;
     return static_cast<int>(static_cast<double>(pos) / max * 100);
 }
+
+int PositionShowing(int pos, int max, std::int64_t left, std::int64_t right, int visible)
+{
+    std::int64_t next = pos;
+    if (right - next > visible)
+        next = right - visible;
+    if (left < next)
+        next = left;
+    if (next < 0)
+        next = 0;
+    if (next > max)
+        next = max;
+    return static_cast<int>(next);
+}

@@ -768,5 +768,17 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
         <source>Tarvel game</source>
         <translation>Tarvel-Spiel</translation>
     </message>
+    <message>
+        <source>%1 circles, score %2: %3 games</source>
+        <translation>%1 Kreise, Ergebnis %2: %3 Spiele</translation>
+    </message>
+    <message>
+        <source>%1 circles, score %2: 1 game</source>
+        <translation>%1 Kreise, Ergebnis %2: 1 Spiel</translation>
+    </message>
+    <message>
+        <source>game %1: score %2</source>
+        <translation>Spiel %1: Ergebnis %2</translation>
+    </message>
 </context>
 </TS>

@@ -768,5 +768,17 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
         <source>Tarvel game</source>
         <translation>Jeu Tarvel</translation>
     </message>
+    <message>
+        <source>%1 circles, score %2: %3 games</source>
+        <translation>%1 cercles, score %2&#xa0;: %3 parties</translation>
+    </message>
+    <message>
+        <source>%1 circles, score %2: 1 game</source>
+        <translation>%1 cercles, score %2&#xa0;: 1 partie</translation>
+    </message>
+    <message>
+        <source>game %1: score %2</source>
+        <translation>partie %1&#xa0;: score %2</translation>
+    </message>
 </context>
 </TS>

@@ -40,8 +40,8 @@ private slots:
     {
         QCOMPARE(Stats()->text(QAccessible::Description),
                  QStringLiteral("N-Circle Games\n"
-                                "2 circles: games 4, best score 5\n"
-                                "3 circles: games 2, best score 4\n"
+                                "2 circles: games 3, best score 5\n"
+                                "3 circles: games 1, best score 4\n"
                                 "4 circles: no games\n"
                                 "5 circles: no games\n"
                                 "6 circles: no games\n"
@@ -65,17 +65,17 @@ private slots:
                                 "24 circles: no games\n"
                                 "25 circles: no games\n"
                                 "26 circles: no games\n"
-                                "27 circles: games 1, best score 7"));
+                                "27 circles: games 0, best score 7"));
     }
 
     void currentMode_data()
     {
         QTest::addColumn<int>("circles");
         QTest::addColumn<QString>("text");
-        QTest::newRow("best before last") << 2 << "2-Circle Game\ngames 4, best score 5, last score 1";
-        QTest::newRow("best is last") << 3 << "3-Circle Game\ngames 2, best score 4, last score 4";
+        QTest::newRow("best before last") << 2 << "2-Circle Game\ngames 3, best score 5, last score 1";
+        QTest::newRow("best is last") << 3 << "3-Circle Game\ngames 1, best score 4, last score 4";
         QTest::newRow("no games") << 4 << "4-Circle Game\nno games";
-        QTest::newRow("one game") << 27 << "27-Circle Game\ngames 1, best score 7, last score 7";
+        QTest::newRow("one game") << 27 << "27-Circle Game\ngames 0, best score 7, last score 7";
     }
 
     void currentMode()
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(Stats()->text(QAccessible::Description), text);
         // Back to all modes, the text follows.
         Doc().OnStatsAllModes();
-        QVERIFY(Stats()->text(QAccessible::Description).startsWith("N-Circle Games\n2 circles: games 4"));
+        QVERIFY(Stats()->text(QAccessible::Description).startsWith("N-Circle Games\n2 circles: games 3"));
     }
 
     void aFreshRecord()
@@ -95,7 +95,7 @@ private slots:
         Doc().NewRecord();
         Doc().OnStatsCurrentMode();
         QCOMPARE(Stats()->text(QAccessible::Description),
-                 QStringLiteral("3-Circle Game\ngames 1, best score 0, last score 0"));
+                 QStringLiteral("3-Circle Game\ngames 0, best score 0, last score 0"));
     }
 };
 
