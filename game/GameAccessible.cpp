@@ -1,5 +1,6 @@
 #include "GameAccessible.h"
 
+#include "DrawnAccessible.h"
 #include "GameWindow.h"
 #include "HelpTexts.h"
 #include "StringTable.h"
@@ -9,7 +10,6 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -38,18 +38,9 @@ QString Colour(const GameWindow::Shown& shown, int circle)
 
 // What only the picture shows, the circles and the counter: they have no
 // widget of their own.
-class DrawnPart : public QAccessibleInterface {
+class DrawnPart : public DrawnAccessible<GameWindow> {
 public:
-    explicit DrawnPart(GameWindow* window) : m_pWindow(window) {}
-
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_pWindow ? m_pWindow->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pWindow); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
+    using DrawnAccessible::DrawnAccessible;
 
 protected:
     // On screen, from a rectangle of the client area.
@@ -64,8 +55,6 @@ protected:
         const CTarvelViewBase* view = TheView();
         return !m_pWindow->isVisible() || (view && view->m_bHelpMode);
     }
-
-    QPointer<GameWindow> m_pWindow;
 };
 
 class CircleAccessible : public DrawnPart {

@@ -1,11 +1,11 @@
 #include "StatsAccessible.h"
 
+#include "DrawnAccessible.h"
 #include "GraphText.h"
 #include "StatsWindow.h"
 #include "TarvelDoc.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 
 #include <deque>
 
@@ -29,10 +29,10 @@ void Tell(QAccessibleEvent& event)
 // The cell under the cursor, as it was when the cursor came to it: a cell
 // whose text changes is a new one, so that no tool holds on to an old
 // text.
-class CellAccessible : public QAccessibleInterface {
+class CellAccessible : public DrawnAccessible<StatsWindow> {
 public:
     CellAccessible(StatsWindow* window, bool currentMode, const GraphCursor& cell, QString text)
-        : m_pWindow(window), m_bCurrentMode(currentMode), m_cell(cell), m_strText(std::move(text))
+        : DrawnAccessible(window), m_bCurrentMode(currentMode), m_cell(cell), m_strText(std::move(text))
     {
     }
 
@@ -42,14 +42,6 @@ public:
     }
 
     bool isValid() const override { return m_pWindow; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_pWindow ? m_pWindow->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_pWindow); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_strText : QString(); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
@@ -79,7 +71,6 @@ private:
                m_pWindow->CursorCell() == m_cell;
     }
 
-    QPointer<StatsWindow> m_pWindow;
     bool m_bCurrentMode;
     GraphCursor m_cell;
     QString m_strText;
