@@ -274,22 +274,18 @@ public:
     {
         return t == QAccessible::Name ? Tr(Strings::GameAreaName) : QAccessibleWidget::text(t);
     }
-    QAccessible::Role role() const override
-    {
-        return HelpTopicText().isEmpty() ? QAccessible::Pane : QAccessible::EditableText;
-    }
+    // One role and one set of interfaces always: a screen reader keeps
+    // them from when it first met the area. The text is empty during a game.
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (!HelpTopicText().isEmpty()) {
-            state.readOnly = true;
-            state.multiLine = true;
-        }
+        state.readOnly = true;
+        state.multiLine = true;
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface && !HelpTopicText().isEmpty())
+        if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }

@@ -3,7 +3,7 @@
 #include "GameWindow.h"
 
 // Accessibility tools see the area that has the keyboard as "Tarvel game",
-// and while a help topic is shown the topic as its read-only text; the
+// with read-only text that is the help topic shown, if any; the
 // game window's circles, each with its name ("Circle 3 of 6"), its place on
 // screen, as its checked state whether it is lit and as its description the
 // colour it is lit in; the turn counter as text while it is shown; and a

@@ -234,13 +234,14 @@ private slots:
         QAccessibleInterface* area = QAccessible::queryAccessibleInterface(Game()->Client());
         QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Tarvel game"));
         QCOMPARE(area->role(), QAccessible::Pane);
-        QVERIFY(!area->textInterface());
+        QVERIFY(area->textInterface());
+        QCOMPARE(area->textInterface()->characterCount(), 0);
 
         m_view->m_nHelpTopic = topic;
         m_view->m_bHelpMode = true;
         Doc().RedrawGameWindow();
         QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Tarvel game"));
-        QCOMPARE(area->role(), QAccessible::EditableText);
+        QCOMPARE(area->role(), QAccessible::Pane);
         QVERIFY(area->state().readOnly);
         QAccessibleTextInterface* text = area->textInterface();
         QVERIFY(text);
@@ -262,8 +263,7 @@ private slots:
 
         m_view->m_bHelpMode = false;
         Doc().RedrawGameWindow();
-        QCOMPARE(area->role(), QAccessible::Pane);
-        QVERIFY(!area->textInterface());
+        QCOMPARE(area->textInterface()->characterCount(), 0);
     }
 
     void aHelpTopicOrAHiddenWindowHidesTheCircles()

@@ -83,6 +83,12 @@ def expected(game):
         things.append((sentence, wrong["time"], None, lambda text: sentence in text))
         things.append(("Enter the player's name: (after it)", wrong["time"], None,
                        lambda text: "Enter the player's name:" in text))
+    if game.get("help"):
+        # Say All on the help topic: its heading, then its text.
+        things.append(("Help > the Game by Say All: its heading", game["help"], None,
+                       lambda text: plain(text) == "the game"))
+        things.append(("  then its text", game["help"], None,
+                       lambda text: text.startswith("Tarvel is fundamentally a game")))
     return things
 
 

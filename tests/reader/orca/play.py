@@ -4,7 +4,8 @@ check-orca makes.
 Starts speech-dispatcher (its configuration is check-orca's), Orca in a PID
 namespace of its own and the program on its new record of three circles,
 then plays by keys through xdotool: Game > New, the sequence repeated for
-a few turns, then a wrong circle, and Escape to the player-name dialog.
+a few turns, then a wrong circle, and Escape to the player-name dialog;
+then Help > the Game and Orca's Say All.
 It watches the circles over AT-SPI only to know the sequence and when each
 member lit; what Orca said is WORK/spoken, written by say-to-log. Writes
 WORK/game.json for heard.py.
@@ -239,9 +240,24 @@ class Player:
         self.key("Escape")
         self.wait_quiet(4)
 
+    def read_help(self):
+        """Help > the Game by keys, then Orca's Say All (keypad plus) on the
+        area that shows it."""
+        self.key("alt+h")
+        time.sleep(0.8)
+        self.key("Down")
+        time.sleep(0.5)
+        self.key("Return")
+        time.sleep(1.5)
+        self.game["help"] = time.time()
+        self.key("KP_Add")
+        if not self.wait_spoken(lambda text: text.startswith("Tarvel is fundamentally a game"), 10):
+            note("Say All did not read the help topic")
+
     def run(self):
         try:
             self.play()
+            self.read_help()
         except (Failed, subprocess.SubprocessError) as error:
             self.error = str(error)
         finally:
