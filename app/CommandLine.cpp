@@ -41,6 +41,14 @@ CommandLineInfo ParseCommandLine(const QStringList& args)
             options = false;
             continue;
         }
+        if (options && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
+            take(CommandLineInfo::AppHelp);
+            continue;
+        }
+        if (options && (arg == QLatin1String("--version") || arg == QLatin1String("-v"))) {
+            take(CommandLineInfo::AppVersion);
+            continue;
+        }
         if (options && arg == QLatin1String("--export")) {
             take(CommandLineInfo::FileExport);
             if (k + 1 < args.size())
@@ -75,6 +83,8 @@ bool RunsWithoutWindow(const CommandLineInfo& info)
     case CommandLineInfo::FilePrintTo:
     case CommandLineInfo::FileExport:
     case CommandLineInfo::AppUnregister:
+    case CommandLineInfo::AppHelp:
+    case CommandLineInfo::AppVersion:
         return true;
     default:
         return false;

@@ -7,9 +7,10 @@
 // are matched exactly, "Unregister" and "Unregserver" in any case. An
 // argument beginning with / that names no switch is a path. "--export"
 // takes the argument after it as the file to export the scores to. After
-// "--" every argument names a file.
+// "--" every argument names a file. "--help" or "-h" asks for the usage,
+// "--version" or "-v" for the version.
 struct CommandLineInfo {
-    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileExport };
+    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileExport, AppHelp, AppVersion };
 
     Shell m_nShellCommand = FileNew;
     QString m_strFileName;

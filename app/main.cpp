@@ -21,7 +21,17 @@ int main(int argc, char* argv[])
             args << DecodeName(argv[k]);
         return args;
     };
-    const bool windowless = RunsWithoutWindow(ParseCommandLine(arguments()));
+    const CommandLineInfo info = ParseCommandLine(arguments());
+    if (info.m_nShellCommand == CommandLineInfo::AppHelp || info.m_nShellCommand == CommandLineInfo::AppVersion) {
+        const QCoreApplication core(argc, argv);
+        InstallTranslations();
+        const QString text = info.m_nShellCommand == CommandLineInfo::AppHelp
+                                 ? Tr(Strings::Usage)
+                                 : QStringLiteral("tarvel " TARVEL_VERSION);
+        std::printf("%s\n", qPrintable(text));
+        return 0;
+    }
+    const bool windowless = RunsWithoutWindow(info);
     // Printing and exporting need no one to see a window; the game does,
     // and without a display Qt would only abort.
     if (!DisplayGiven()) {

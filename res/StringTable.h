@@ -17,6 +17,15 @@ inline constexpr char DisplayUnreachable[] =
     QT_TRANSLATE_NOOP("Tarvel",
                       "Tarvel cannot reach the display %1 that the environment names: run it in a desktop "
                       "session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.");
+inline constexpr char Usage[] =
+    QT_TRANSLATE_NOOP("Tarvel",
+                      "Usage: tarvel [FILE]\n"
+                      "       tarvel /p FILE\n"
+                      "       tarvel /pt FILE PRINTER DRIVER PORT\n"
+                      "       tarvel --export FILE.csv FILE\n"
+                      "       tarvel /Unregister\n"
+                      "       tarvel --help | --version\n"
+                      "FILE is a player file; after -- every argument names a file.");
 inline constexpr char Untitled[] = QT_TRANSLATE_NOOP("Tarvel", "Untitled");               // 61443
 inline constexpr char HelpModeMessage[] =
     QT_TRANSLATE_NOOP("Tarvel", "Select an object on which to get Help");  // 57346

@@ -780,5 +780,21 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
         <source>game %1: score %2</source>
         <translation>Spiel %1: Ergebnis %2</translation>
     </message>
+    <message>
+        <source>Usage: tarvel [FILE]
+       tarvel /p FILE
+       tarvel /pt FILE PRINTER DRIVER PORT
+       tarvel --export FILE.csv FILE
+       tarvel /Unregister
+       tarvel --help | --version
+FILE is a player file; after -- every argument names a file.</source>
+        <translation>Aufruf: tarvel [DATEI]
+       tarvel /p DATEI
+       tarvel /pt DATEI DRUCKER TREIBER ANSCHLUSS
+       tarvel --export DATEI.csv DATEI
+       tarvel /Unregister
+       tarvel --help | --version
+DATEI ist eine Spielerdatei; nach -- benennt jedes Argument eine Datei.</translation>
+    </message>
 </context>
 </TS>

@@ -780,5 +780,21 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
         <source>game %1: score %2</source>
         <translation>partie %1&#xa0;: score %2</translation>
     </message>
+    <message>
+        <source>Usage: tarvel [FILE]
+       tarvel /p FILE
+       tarvel /pt FILE PRINTER DRIVER PORT
+       tarvel --export FILE.csv FILE
+       tarvel /Unregister
+       tarvel --help | --version
+FILE is a player file; after -- every argument names a file.</source>
+        <translation>Utilisation&#xa0;: tarvel [FICHIER]
+       tarvel /p FICHIER
+       tarvel /pt FICHIER IMPRIMANTE PILOTE PORT
+       tarvel --export FICHIER.csv FICHIER
+       tarvel /Unregister
+       tarvel --help | --version
+FICHIER est un fichier de joueur&#xa0;; après -- chaque argument désigne un fichier.</translation>
+    </message>
 </context>
 </TS>

@@ -32,6 +32,9 @@ private slots:
                                        << "/home/ann/Bob" << "";
         QTest::newRow("after --, a dash begins a name") << QStringList{"--", "-x"} << int(I::FileOpen) << "-x" << "";
         QTest::newRow("a switch before --") << QStringList{"/p", "--", "-p"} << int(I::FilePrint) << "-p" << "";
+        QTest::newRow("help") << QStringList{"--help"} << int(I::AppHelp) << "" << "";
+        QTest::newRow("version, short") << QStringList{"-v"} << int(I::AppVersion) << "" << "";
+        QTest::newRow("a file named --help") << QStringList{"--", "--help"} << int(I::FileOpen) << "--help" << "";
         QTest::newRow("a dash inside a path") << QStringList{"./-x"} << int(I::FileOpen) << "./-x" << "";
         QTest::newRow("print an absolute path") << QStringList{"/p", "/home/ann/Bob"}
                                                 << int(I::FilePrint) << "/home/ann/Bob" << "";

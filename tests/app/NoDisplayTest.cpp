@@ -60,6 +60,34 @@ private slots:
                                         "or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.\n"));
     }
 
+    // The usage and the version on standard output, with or without a
+    // display, as a shell's user expects them.
+    void helpAndVersionNeedNoWindow_data()
+    {
+        QTest::addColumn<QString>("arg");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QByteArray>("printed");
+        const QByteArray usage = "Usage: tarvel [FILE]\n       tarvel /p FILE\n       tarvel /pt FILE PRINTER DRIVER "
+                                 "PORT\n       tarvel --export FILE.csv FILE\n       tarvel /Unregister\n       tarvel "
+                                 "--help | --version\nFILE is a player file; after -- every argument names a file.\n";
+        QTest::newRow("--help") << "--help" << "" << usage;
+        QTest::newRow("-h") << "-h" << "" << usage;
+        QTest::newRow("--help, a display out of reach") << "--help" << ":98" << usage;
+        QTest::newRow("--version") << "--version" << "" << QByteArray("tarvel 1.0\n");
+        QTest::newRow("-v") << "-v" << "" << QByteArray("tarvel 1.0\n");
+    }
+
+    void helpAndVersionNeedNoWindow()
+    {
+        QFETCH(QString, arg);
+        QFETCH(QString, display);
+        QFETCH(QByteArray, printed);
+        const ProgramRun run = Run({arg}, display);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, printed);
+        QCOMPARE(run.errors, QByteArray());
+    }
+
     // As with no display at all, but for the sentence that names it.
     void aDisplayThatCannotBeReachedIsAsNone()
     {
