@@ -58,15 +58,6 @@ long long ModifiedNs(const struct stat& st)
     return Stamp(st).modifiedNs;
 }
 
-// The folder and the name of a file's path, as bytes.
-std::pair<QByteArray, QByteArray> Split(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return {QByteArrayLiteral("."), path};
-    return {slash == 0 ? QByteArrayLiteral("/") : path.left(slash), path.mid(slash + 1)};
-}
-
 bool IsSaveLeftover(const QByteArray& name, const QByteArray& record)
 {
     const QByteArray prefix = record + kSaveInfix;
@@ -84,7 +75,7 @@ void RemoveLeftovers(const QByteArray& saved)
     struct stat now {};
     if (::stat(saved.constData(), &now) != 0)
         return;
-    const auto [folder, record] = Split(saved);
+    const auto [folder, record] = SplitName(saved);
     struct Close {
         void operator()(DIR* dir) const { ::closedir(dir); }
     };

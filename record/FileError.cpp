@@ -24,11 +24,8 @@ const char* MessageFor(const QString& name, int error)
     if (IsFolder(path))
         return Strings::FileAccessDenied;
     switch (error) {
-    case ENOENT: {
-        const qsizetype slash = path.lastIndexOf('/');
-        const bool inFolder = slash < 0 || IsFolder(slash == 0 ? QByteArray("/") : path.left(slash));
-        return inFolder ? Strings::FileNotFound : Strings::FileInvalidPath;
-    }
+    case ENOENT:
+        return IsFolder(SplitName(path).first) ? Strings::FileNotFound : Strings::FileInvalidPath;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:

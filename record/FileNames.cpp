@@ -75,3 +75,11 @@ QByteArray EncodeName(const QString& name)
     }
     return bytes + QStringView(name).sliced(run).toUtf8();
 }
+
+std::pair<QByteArray, QByteArray> SplitName(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {QByteArrayLiteral("."), path};
+    return {slash == 0 ? QByteArrayLiteral("/") : path.left(slash), path.mid(slash + 1)};
+}
