@@ -47,6 +47,8 @@ int main(int argc, char* argv[])
         AllowOffscreenFallback();
     }
     QApplication app(argc, argv);
+    // Ties the window to its launcher and icon, on Wayland by the app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvel.Tarvel"));
     InstallTranslations();
     if (FellBackToOffscreen() && !windowless) {
         std::fprintf(stderr, "%s\n", qPrintable(Tr(Strings::DisplayUnreachable).arg(UnreachableDisplay())));
