@@ -57,9 +57,11 @@ CommandLineInfo ParseCommandLine(const QStringList& args)
         }
         const std::optional<CommandLineInfo::Shell> flag = Switch(arg.mid(1));
         // An absolute path begins with / too: only a known switch is one.
-        if (options && (arg.startsWith(u'-') || (arg.startsWith(u'/') && flag))) {
+        if (options && ((arg.startsWith(u'-') && arg.size() > 1) || (arg.startsWith(u'/') && flag))) {
             if (flag)
                 take(*flag);
+            else if (info.m_strUnknownOption.isEmpty())
+                info.m_strUnknownOption = arg;
         } else if (info.m_strFileName.isEmpty()) {
             info.m_strFileName = arg;
         } else if (info.m_nShellCommand == CommandLineInfo::FilePrintTo) {

@@ -8,7 +8,8 @@
 // argument beginning with / that names no switch is a path. "--export"
 // takes the argument after it as the file to export the scores to. After
 // "--" every argument names a file. "--help" or "-h" asks for the usage,
-// "--version" or "-v" for the version.
+// "--version" or "-v" for the version. Any other argument beginning with -
+// is an unknown option; "-" alone is a file's name.
 struct CommandLineInfo {
     enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileExport, AppHelp, AppVersion };
 
@@ -19,6 +20,7 @@ struct CommandLineInfo {
     QString m_strDriverName;
     QString m_strPortName;
     bool m_bSecondMode = false;  // another switch asked for other work too
+    QString m_strUnknownOption;  // the first one given, which makes the whole line a mistake
 };
 
 // args: the arguments after the program's name.

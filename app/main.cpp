@@ -22,6 +22,13 @@ int main(int argc, char* argv[])
         return args;
     };
     const CommandLineInfo info = ParseCommandLine(arguments());
+    if (!info.m_strUnknownOption.isEmpty()) {
+        const QCoreApplication core(argc, argv);
+        InstallTranslations();
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(Tr(Strings::UnknownOption).arg(info.m_strUnknownOption)),
+                     qPrintable(Tr(Strings::Usage)));
+        return 2;
+    }
     if (info.m_nShellCommand == CommandLineInfo::AppHelp || info.m_nShellCommand == CommandLineInfo::AppVersion) {
         const QCoreApplication core(argc, argv);
         InstallTranslations();

@@ -26,6 +26,7 @@ inline constexpr char Usage[] =
                       "       tarvel /Unregister\n"
                       "       tarvel --help | --version\n"
                       "FILE is a player file; after -- every argument names a file.");
+inline constexpr char UnknownOption[] = QT_TRANSLATE_NOOP("Tarvel", "tarvel: unknown option %1");
 inline constexpr char Untitled[] = QT_TRANSLATE_NOOP("Tarvel", "Untitled");               // 61443
 inline constexpr char HelpModeMessage[] =
     QT_TRANSLATE_NOOP("Tarvel", "Select an object on which to get Help");  // 57346

@@ -796,5 +796,9 @@ FILE is a player file; after -- every argument names a file.</source>
        tarvel --help | --version
 DATEI ist eine Spielerdatei; nach -- benennt jedes Argument eine Datei.</translation>
     </message>
+    <message>
+        <source>tarvel: unknown option %1</source>
+        <translation>tarvel: unbekannte Option %1</translation>
+    </message>
 </context>
 </TS>

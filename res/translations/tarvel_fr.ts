@@ -796,5 +796,9 @@ FILE is a player file; after -- every argument names a file.</source>
        tarvel --help | --version
 FICHIER est un fichier de joueur&#xa0;; après -- chaque argument désigne un fichier.</translation>
     </message>
+    <message>
+        <source>tarvel: unknown option %1</source>
+        <translation>tarvel&#xa0;: option inconnue %1</translation>
+    </message>
 </context>
 </TS>

@@ -27,7 +27,6 @@ private slots:
         QTest::newRow("unregserver any case") << QStringList{"-UNREGSERVER"} << int(I::AppUnregister)
                                               << "" << "";
         QTest::newRow("dde") << QStringList{"/dde"} << int(I::FileDDE) << "" << "";
-        QTest::newRow("unknown switch") << QStringList{"-x", "Bob"} << int(I::FileOpen) << "Bob" << "";
         QTest::newRow("absolute path") << QStringList{"/home/ann/Bob"} << int(I::FileOpen)
                                        << "/home/ann/Bob" << "";
         QTest::newRow("after --, a dash begins a name") << QStringList{"--", "-x"} << int(I::FileOpen) << "-x" << "";
@@ -50,6 +49,31 @@ private slots:
         QCOMPARE(int(info.m_nShellCommand), shell);
         QCOMPARE(info.m_strFileName, file);
         QCOMPARE(info.m_strPrinterName, printer);
+    }
+
+    // The first argument that looks like an option and is none; a file
+    // whose name begins with - is given after -- or as ./-name.
+    void unknownOption_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("unknown");
+        QTest::newRow("one dash") << QStringList{"-x", "Bob"} << "-x";
+        QTest::newRow("two dashes") << QStringList{"Bob", "--frobnicate"} << "--frobnicate";
+        QTest::newRow("the first of two") << QStringList{"-P", "-q"} << "-P";
+        QTest::newRow("export with one dash") << QStringList{"-export", "out.csv", "Bob"} << "-export";
+        QTest::newRow("besides a known switch") << QStringList{"/p", "Bob", "--color"} << "--color";
+        QTest::newRow("a dash alone is a file") << QStringList{"-"} << "";
+        QTest::newRow("after --") << QStringList{"--", "-x"} << "";
+        QTest::newRow("the export's target") << QStringList{"--export", "-x", "Bob"} << "";
+        QTest::newRow("a path beginning with /") << QStringList{"/x"} << "";
+        QTest::newRow("known ones") << QStringList{"-p", "-pt", "-UNREGISTER", "--help", "-v", "Bob"} << "";
+    }
+
+    void unknownOption()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, unknown);
+        QCOMPARE(ParseCommandLine(args).m_strUnknownOption, unknown);
     }
 
     void exportSwitch_data()

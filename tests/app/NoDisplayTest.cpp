@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+inline const QByteArray kUsage = "Usage: tarvel [FILE]\n       tarvel /p FILE\n       tarvel /pt FILE PRINTER DRIVER "
+                                 "PORT\n       tarvel --export FILE.csv FILE\n       tarvel /Unregister\n       tarvel "
+                                 "--help | --version\nFILE is a player file; after -- every argument names a file.\n";
+
 // The real program on a machine with no display and nobody to click:
 // every start ends by itself and says why on standard error.
 class NoDisplayTest : public QObject {
@@ -67,12 +71,9 @@ private slots:
         QTest::addColumn<QString>("arg");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QByteArray>("printed");
-        const QByteArray usage = "Usage: tarvel [FILE]\n       tarvel /p FILE\n       tarvel /pt FILE PRINTER DRIVER "
-                                 "PORT\n       tarvel --export FILE.csv FILE\n       tarvel /Unregister\n       tarvel "
-                                 "--help | --version\nFILE is a player file; after -- every argument names a file.\n";
-        QTest::newRow("--help") << "--help" << "" << usage;
-        QTest::newRow("-h") << "-h" << "" << usage;
-        QTest::newRow("--help, a display out of reach") << "--help" << ":98" << usage;
+        QTest::newRow("--help") << "--help" << "" << kUsage;
+        QTest::newRow("-h") << "-h" << "" << kUsage;
+        QTest::newRow("--help, a display out of reach") << "--help" << ":98" << kUsage;
         QTest::newRow("--version") << "--version" << "" << QByteArray("tarvel 1.0\n");
         QTest::newRow("-v") << "-v" << "" << QByteArray("tarvel 1.0\n");
     }
@@ -86,6 +87,34 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.output, printed);
         QCOMPARE(run.errors, QByteArray());
+    }
+
+    // A mistyped option is refused, with the usage, as getopt's programs
+    // refuse one, before anything opens.
+    void anUnknownOptionIsAUsageError_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("two dashes") << QStringList{"--frobnicate"} << ""
+                                    << QByteArray("tarvel: unknown option --frobnicate\n");
+        QTest::newRow("one dash, before a file") << QStringList{"-x", "Dan"} << ""
+                                                 << QByteArray("tarvel: unknown option -x\n");
+        QTest::newRow("beside --help") << QStringList{"--help", "-q"} << ""
+                                       << QByteArray("tarvel: unknown option -q\n");
+        QTest::newRow("a display out of reach") << QStringList{"-q"} << ":98"
+                                                << QByteArray("tarvel: unknown option -q\n");
+    }
+
+    void anUnknownOptionIsAUsageError()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, display);
+        QFETCH(QByteArray, message);
+        const ProgramRun run = Run(args, display);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.output, QByteArray());
+        QCOMPARE(run.errors, message + kUsage);
     }
 
     // As with no display at all, but for the sentence that names it.
