@@ -1,6 +1,7 @@
 #include "TarvelApp.h"
 
 #include "AboutDlg.h"
+#include "CellFont.h"
 #include "CommandLine.h"
 #include "Display.h"
 #include "FileDialogs.h"
@@ -82,6 +83,8 @@ bool CTarvelApp::InitInstance(const QStringList& args)
     QObject::connect(m_pDoc.get(), &CTarvelDoc::recentFileAdded, m_pMainWnd.get(),
                      [this](const QString& path) { AddToRecentFileList(path); });
     m_pMainWnd->View()->m_pGameWnd->LoadProfileSettings();
+    QObject::connect(m_pMainWnd.get(), &CMainFrame::firstPainted, m_pMainWnd.get(), &KeepCellFonts,
+                     Qt::QueuedConnection);
 
     switch (cmdInfo.m_nShellCommand) {
     case CommandLineInfo::FileOpen:
@@ -121,6 +124,8 @@ int CTarvelApp::ExitInstance()
         m_pMainWnd->ClosePrintPreview();
     if (m_bProfileLoaded)
         SaveStdProfileSettings();
+    // Also what was measured for a page printed without a window.
+    KeepCellFonts();
     m_pMainWnd.reset();
     m_pDoc.reset();
     m_pPrinter.reset();

@@ -2,12 +2,16 @@
 
 #include "FontConfig.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QSettings>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,6 +34,87 @@ int MeasuredSize(QFont& font, int cellHeight)
     return size;
 }
 
+struct KeptFace {
+    QString face;
+    int size = 0;
+};
+
+// The faces and sizes in the cache file, read once, and those measured
+// since, written back only when KeepCellFonts asks. The file is the
+// fingerprint of the machine's fonts on its first line, then a line per
+// font: its key, face and size, separated by tabs.
+class KeptSizes {
+public:
+    static KeptSizes& Of(const QString& file)
+    {
+        static KeptSizes kept;
+        if (kept.m_file != file)
+            kept.Read(file);
+        return kept;
+    }
+
+    const KeptFace* Find(const QString& key) const
+    {
+        const auto found = m_faces.constFind(key);
+        return found == m_faces.cend() ? nullptr : &*found;
+    }
+
+    void Keep(const QString& key, const KeptFace& face)
+    {
+        m_faces.insert(key, face);
+        m_bChanged = true;
+    }
+
+    // A plain write: a lost or torn file only means measuring again.
+    void Write()
+    {
+        if (!std::exchange(m_bChanged, false))
+            return;
+        QByteArray text = Fingerprint().toUtf8() + '\n';
+        for (auto it = m_faces.cbegin(); it != m_faces.cend(); ++it)
+            text += (it.key() + u'\t' + it->face + u'\t' + QString::number(it->size)).toUtf8() + '\n';
+        QFile file(m_file);
+        if (QDir().mkpath(QFileInfo(m_file).path()) && file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(text);
+    }
+
+private:
+    static const QString& Fingerprint()
+    {
+        static const QString fingerprint = FontsFingerprint();
+        return fingerprint;
+    }
+
+    void Read(const QString& file)
+    {
+        m_file = file;
+        m_faces.clear();
+        m_bChanged = false;
+        QFile kept(file);
+        if (!kept.open(QIODevice::ReadOnly))
+            return;
+        const QList<QByteArray> lines = kept.readAll().split('\n');
+        if (QString::fromUtf8(lines.front()) != Fingerprint())
+            return;
+        for (const QByteArray& line : lines) {
+            const QStringList fields = QString::fromUtf8(line).split(u'\t');
+            if (fields.size() == 3)
+                m_faces.insert(fields[0], {fields[1], fields[2].toInt()});
+        }
+    }
+
+    QString m_file;
+    QHash<QString, KeptFace> m_faces;
+    bool m_bChanged = false;
+};
+
+// Empty where there is no cache folder.
+QString KeptFile()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/cell-fonts");
+}
+
 }  // namespace
 
 QFont CellHeightFont(const QString& family, int cellHeight, bool bold, QFont::StyleStrategy strategy)
@@ -47,24 +132,23 @@ QFont CellHeightFont(const QString& family, int cellHeight, bool bold, QFont::St
     // Each size measured loads the face at that size, which costs at every
     // start; so the faces and sizes found are kept in the cache folder for
     // as long as the machine's fonts stay as they were.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty())
+    const QString file = KeptFile();
+    if (file.isEmpty())
         return font(SfntFamily(family), 0);
-    QSettings kept(folder + QStringLiteral("/cell-fonts.ini"), QSettings::IniFormat);
-    static const QString fingerprint = FontsFingerprint();
-    if (kept.value(QStringLiteral("fonts")).toString() != fingerprint) {
-        kept.clear();
-        kept.setValue(QStringLiteral("fonts"), fingerprint);
-    }
+    KeptSizes& kept = KeptSizes::Of(file);
     const QString key = QStringLiteral("%1 %2 %3 %4").arg(family).arg(cellHeight).arg(bold).arg(int(strategy));
     // A kept entry is a hint: only a size that measuring could have found,
     // of a face that is there, is taken.
-    const QStringList face = kept.value(key).toStringList();
-    bool isNumber = false;
-    const int size = face.size() == 2 ? face[1].toInt(&isNumber) : 0;
-    if (isNumber && size >= 1 && size <= cellHeight && QFontDatabase::hasFamily(face[0]))
-        return font(face[0], size);
+    const KeptFace* face = kept.Find(key);
+    if (face && face->size >= 1 && face->size <= cellHeight && QFontDatabase::hasFamily(face->face))
+        return font(face->face, face->size);
     const QFont measured = font(SfntFamily(family), 0);
-    kept.setValue(key, QStringList{measured.family(), QString::number(measured.pixelSize())});
+    kept.Keep(key, {measured.family(), measured.pixelSize()});
     return measured;
+}
+
+void KeepCellFonts()
+{
+    if (const QString file = KeptFile(); !file.isEmpty())
+        KeptSizes::Of(file).Write();
 }

@@ -678,6 +678,28 @@ private slots:
                      File("Hal"));
     }
 
+    // The font sizes a first start measures wait for the window too.
+    void theFontSizesFoundAreKeptOnceTheWindowIsPainted()
+    {
+        const QTemporaryDir cache;
+        const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        const QString kept = cache.filePath("Local AppWizard-Generated Applications/Tarvel/cell-fonts");
+        QVERIFY(Start());
+        QVERIFY(!Frame()->Painted());
+        const bool keptEarly = QFile::exists(kept);
+        const bool exposed = QTest::qWaitForWindowExposed(Frame());
+        QTRY_VERIFY(Frame()->Painted());
+        QTRY_VERIFY(QFile::exists(kept));
+        qputenv("XDG_CACHE_HOME", oldCache);
+        QVERIFY(!keptEarly);
+        QVERIFY(exposed);
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // The fingerprint, then the window's four fonts.
+        QCOMPARE(file.readAll().count('\n'), 5);
+    }
+
     void startsWithTheFileOnTheCommandLine()
     {
         SaveRecordWithScore(File("Gus"), 9);
