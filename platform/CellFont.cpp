@@ -108,6 +108,16 @@ private:
     bool m_bChanged = false;
 };
 
+// Whether the machine has the face, as the face is named in the kept file
+// ("DejaVu Sans Mono [PfEd]"): one look-up in the families, where
+// QFontDatabase::hasFamily asks fontconfig for aliases at every call.
+bool FaceIsThere(const QString& face)
+{
+    static const QStringList families = QFontDatabase::families();
+    return families.contains(face, Qt::CaseInsensitive) ||
+           families.contains(face.left(face.indexOf(QStringLiteral(" ["))), Qt::CaseInsensitive);
+}
+
 // Empty where there is no cache folder.
 QString KeptFile()
 {
@@ -140,7 +150,7 @@ QFont CellHeightFont(const QString& family, int cellHeight, bool bold, QFont::St
     // A kept entry is a hint: only a size that measuring could have found,
     // of a face that is there, is taken.
     const KeptFace* face = kept.Find(key);
-    if (face && face->size >= 1 && face->size <= cellHeight && QFontDatabase::hasFamily(face->face))
+    if (face && face->size >= 1 && face->size <= cellHeight && FaceIsThere(face->face))
         return font(face->face, face->size);
     const QFont measured = font(SfntFamily(family), 0);
     kept.Keep(key, {measured.family(), measured.pixelSize()});
