@@ -13,8 +13,9 @@ deps:
 build/Makefile: CMakeLists.txt | deps
 	cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
 
+# The program alone, with its audio module; the tests are built by `make test`.
 run: deps build/Makefile
-	cmake --build build -j$(JOBS)
+	cmake --build build -j$(JOBS) --target tarvel
 	./build/app/tarvel
 
 test: deps build/Makefile
