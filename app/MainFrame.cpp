@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -159,6 +160,9 @@ void CMainFrame::CreateStatusBar()
     m_pCaps = indicator(Tr(Strings::IndicatorCaps), Tr(Strings::IndicatorCapsName));
     m_pNum = indicator(Tr(Strings::IndicatorNum), Tr(Strings::IndicatorNumName));
     m_pScroll = indicator(Tr(Strings::IndicatorScroll), Tr(Strings::IndicatorScrollName));
+    // The last pane stands as far from the window's edge as from its
+    // neighbour, rather than against it.
+    statusBar()->setContentsMargins(0, 0, statusBar()->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 0);
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
     poll->start(250);
@@ -211,7 +215,7 @@ void CMainFrame::UpdateRecentFiles()
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         QAction* action = Action(ID_FILE_MRU_FILE1 + i);
         if (recent.Count() == 0 && i == 0) {
-            action->setText(FindCommand(ID_FILE_MRU_FILE1)->menuText);
+            action->setText(Tr(FindCommand(ID_FILE_MRU_FILE1)->menuText));
             action->setEnabled(false);
             action->setVisible(true);
         } else {

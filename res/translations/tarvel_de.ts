@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation>Spiel abbrechen</translation>
     </message>
     <message>
         <source>Abort the current game</source>
@@ -173,19 +173,19 @@
     </message>
     <message>
         <source>for ALL integers</source>
-        <translation>für ALLE Zahlen</translation>
+        <translation>für ALLE Kreisanzahlen</translation>
     </message>
     <message>
         <source>Show statistics for ALL integers</source>
-        <translation>Statistik für ALLE Zahlen anzeigen</translation>
+        <translation>Statistik für ALLE Kreisanzahlen anzeigen</translation>
     </message>
     <message>
         <source>for CURRENT integer</source>
-        <translation>für die AKTUELLE Zahl</translation>
+        <translation>für die AKTUELLE Kreisanzahl</translation>
     </message>
     <message>
         <source>Show statistics for CURRENT integer</source>
-        <translation>Statistik für die AKTUELLE Zahl anzeigen</translation>
+        <translation>Statistik für die AKTUELLE Kreisanzahl anzeigen</translation>
     </message>
     <message>
         <source>Show grid lines</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>&amp;About Tarvel ...</source>
-        <translation>Ü&amp;ber Tarvel ...</translation>
+        <translation>Ü&amp;ber Tarvel...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>the Game</source>
-        <translation>das Spiel</translation>
+        <translation>Das Spiel</translation>
     </message>
     <message>
         <source>Help on the game</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>the Windows</source>
-        <translation>die Fenster</translation>
+        <translation>Die Fenster</translation>
     </message>
     <message>
         <source>Help on the windows</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>the Menus</source>
-        <translation>die Menüs</translation>
+        <translation>Die Menüs</translation>
     </message>
     <message>
         <source>Help on the menus</source>
@@ -311,7 +311,7 @@ Displays a text message describing the high-lighted menu item or toolbar button.
         <translation>Tarvel besteht aus den folgenden vier Fenstern:
 
 	1) Spielfenster:
-Fenster, das die Kreise zeigt und auf Mausklicks in die Kreise reagiert.   Die Bildlaufleiste am rechten Rand des Fensters bestimmt die Anzahl der Kreise, also die Anzahl der Möglichkeiten für jede Wahl in der Folge.   Es kann nur 2 und bis zu 27 Möglichkeiten für jede Wahl geben.   Spiele mit unterschiedlich vielen Möglichkeiten für jede Wahl werden, wie ich sage, in verschiedenen MODI gespielt.   Es gibt also 25 verschiedene MODI:  2 bis 27.
+Fenster, das die Kreise zeigt und auf Mausklicks in die Kreise reagiert.   Die Bildlaufleiste am rechten Rand des Fensters bestimmt die Anzahl der Kreise, also die Anzahl der Möglichkeiten für jede Wahl in der Folge.   Es kann 2 bis 27 Möglichkeiten für jede Wahl geben.   Spiele mit unterschiedlich vielen Möglichkeiten für jede Wahl nenne ich Spiele in verschiedenen MODI.   Es gibt also 25 verschiedene MODI:  2 bis 27.
 
 	2) Fenster der Spielerstatistik:
 Fenster, das die Statistik des aktuellen Spielers als Diagramm zeigt.   Zwei Arten von Diagrammen können angezeigt werden.   Die erste Art zeigt die Statistik der Spiele in allen Modi.   Entlang der waagerechten Achse des Diagramms ändert sich der Modus des Spiels (Anzahl der Kreise im Spiel), entlang der senkrechten Achse ändern sich die Ergebnisse dieser Spiele (Länge der Folge).   Die Farbe jedes Quadrats gibt an, wie viele Spiele in einem bestimmten Modus dasselbe Ergebnis hatten.   Wie viele Ergebnisse jede Farbe umfasst, lässt sich im Konfigurationsdialog im Menü Spiel einstellen.
@@ -401,7 +401,7 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
     </message>
     <message>
         <source>Tarvel found no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.</source>
-        <translation>Tarvel hat keinen Bildschirm gefunden, auf dem es sein Fenster öffnen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): starten Sie es in einer Desktop-Sitzung, unter xvfb-run oder mit QT_QPA_PLATFORM=offscreen oder QT_QPA_PLATFORM=vnc.</translation>
+        <translation>Tarvel hat keinen Bildschirm gefunden, auf dem es sein Fenster öffnen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): Starten Sie es in einer Desktop-Sitzung, unter xvfb-run oder mit QT_QPA_PLATFORM=offscreen oder QT_QPA_PLATFORM=vnc.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -637,7 +637,7 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
     </message>
     <message>
         <source>Pause between members of the sequence:</source>
-        <translation>Pause zwischen den Gliedern der Folge:</translation>
+        <translation>Pause zwischen den Kreisen der Folge:</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -673,7 +673,7 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
     </message>
     <message>
         <source>%1-Circle Game</source>
-        <translation>Spiel mit %1 Kreisen</translation>
+        <translation>Spiele mit %1 Kreisen</translation>
     </message>
     <message>
         <source>number of circles in game</source>
@@ -714,7 +714,7 @@ Zusammen ergeben diese beiden Faktoren das, was ich das Tarvel nenne.   Das Tarv
     </message>
     <message>
         <source>Marks for Colours</source>
-        <translation>Zeichen für Farben</translation>
+        <translation>Farbmarkierungen</translation>
     </message>
     <message>
         <source>Mark a wrong press with a white cross in the red circle and a white ring in the green one</source>

@@ -173,19 +173,19 @@
     </message>
     <message>
         <source>for ALL integers</source>
-        <translation>pour TOUS les entiers</translation>
+        <translation>pour TOUS les nombres de cercles</translation>
     </message>
     <message>
         <source>Show statistics for ALL integers</source>
-        <translation>Afficher les statistiques pour TOUS les entiers</translation>
+        <translation>Afficher les statistiques pour TOUS les nombres de cercles</translation>
     </message>
     <message>
         <source>for CURRENT integer</source>
-        <translation>pour l&apos;entier ACTUEL</translation>
+        <translation>pour le nombre de cercles ACTUEL</translation>
     </message>
     <message>
         <source>Show statistics for CURRENT integer</source>
-        <translation>Afficher les statistiques pour l&apos;entier ACTUEL</translation>
+        <translation>Afficher les statistiques pour le nombre de cercles ACTUEL</translation>
     </message>
     <message>
         <source>Show grid lines</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>the Game</source>
-        <translation>le jeu</translation>
+        <translation>Le jeu</translation>
     </message>
     <message>
         <source>Help on the game</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>the Windows</source>
-        <translation>les fenêtres</translation>
+        <translation>Les fenêtres</translation>
     </message>
     <message>
         <source>Help on the windows</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>the Menus</source>
-        <translation>les menus</translation>
+        <translation>Les menus</translation>
     </message>
     <message>
         <source>Help on the menus</source>
@@ -401,7 +401,7 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     </message>
     <message>
         <source>Tarvel found no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run it in a desktop session, under xvfb-run, or with QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.</source>
-        <translation>Tarvel n&apos;a trouvé aucun affichage où ouvrir sa fenêtre (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;: lancez-le dans une session de bureau, sous xvfb-run, ou avec QT_QPA_PLATFORM=offscreen ou QT_QPA_PLATFORM=vnc.</translation>
+        <translation>Tarvel n&apos;a trouvé aucun affichage où ouvrir sa fenêtre (ni DISPLAY ni WAYLAND_DISPLAY ne sont définis)&#xa0;: lancez-le dans une session de bureau, sous xvfb-run, ou avec QT_QPA_PLATFORM=offscreen ou QT_QPA_PLATFORM=vnc.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -433,7 +433,7 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     </message>
     <message>
         <source>Usage: tarvel --export FILE.csv PLAYERFILE</source>
-        <translation>Usage&#xa0;: tarvel --export FICHIER.csv FICHIER_JOUEUR</translation>
+        <translation>Utilisation&#xa0;: tarvel --export FICHIER.csv FICHIER_JOUEUR</translation>
     </message>
     <message>
         <source>%1 is a player file: the scores are not written over it.</source>
@@ -513,7 +513,7 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     </message>
     <message>
         <source>The game window: watch the circles light up, then click them in the same order. The scroll bar beside it sets the number of circles between games. During a game the keys 1 to 9 and A to R stand for the circles too, in ring order; as with the mouse, a quick second press of the same key counts once.</source>
-        <translation>La fenêtre de jeu&#xa0;: regardez les cercles s&apos;allumer, puis cliquez-les dans le même ordre. La barre de défilement à côté règle le nombre de cercles entre les parties. Pendant une partie, les touches 1 à 9 et A à R désignent aussi les cercles, dans l&apos;ordre de l&apos;anneau&#xa0;; comme avec la souris, un second appui rapide sur la même touche ne compte qu&apos;une fois.</translation>
+        <translation>La fenêtre de jeu&#xa0;: regardez les cercles s&apos;allumer, puis cliquez dessus dans le même ordre. La barre de défilement à côté règle le nombre de cercles entre les parties. Pendant une partie, les touches 1 à 9 et A à R désignent aussi les cercles, dans l&apos;ordre de l&apos;anneau&#xa0;; comme avec la souris, un second appui rapide sur la même touche ne compte qu&apos;une fois.</translation>
     </message>
     <message>
         <source>Circle %1 of %2</source>
@@ -581,11 +581,11 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     </message>
     <message>
         <source>Usage: tarvel /p PLAYERFILE</source>
-        <translation>Usage&#xa0;: tarvel /p FICHIER_JOUEUR</translation>
+        <translation>Utilisation&#xa0;: tarvel /p FICHIER_JOUEUR</translation>
     </message>
     <message>
         <source>Usage: tarvel /pt PLAYERFILE PRINTER DRIVER PORT</source>
-        <translation>Usage&#xa0;: tarvel /pt FICHIER_JOUEUR IMPRIMANTE PILOTE PORT</translation>
+        <translation>Utilisation&#xa0;: tarvel /pt FICHIER_JOUEUR IMPRIMANTE PILOTE PORT</translation>
     </message>
     <message>
         <source>There is no printer to print on.</source>
@@ -645,7 +645,7 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     </message>
     <message>
         <source>Show sequence length during game play:    </source>
-        <translation>Longueur de la séquence en jeu&#xa0;:    </translation>
+        <translation>Afficher la longueur de la séquence&#xa0;:    </translation>
     </message>
     <message>
         <source>Each color in the statistics graph represents this many games:</source>
@@ -673,7 +673,7 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     </message>
     <message>
         <source>%1-Circle Game</source>
-        <translation>Partie à %1 cercles</translation>
+        <translation>Parties à %1 cercles</translation>
     </message>
     <message>
         <source>number of circles in game</source>
@@ -714,7 +714,7 @@ Ensemble, ces deux facteurs créent ce que j&apos;appelle le Tarvel.   Le Tarvel
     </message>
     <message>
         <source>Marks for Colours</source>
-        <translation>Marques pour les couleurs</translation>
+        <translation>Repères de couleur</translation>
     </message>
     <message>
         <source>Mark a wrong press with a white cross in the red circle and a white ring in the green one</source>

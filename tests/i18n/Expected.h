@@ -28,7 +28,7 @@ inline const Expected* ExpectedForSystemLocale()
           QStringLiteral("Geben Sie bitte eine Zahl zwischen 0,01 und 10 ein."), QStringLiteral("Das Spiel\n"),
           {"&Datei", "&Ansicht", "&Spiel", "S&tatistik", "&Hilfe"},
           QStringLiteral("Tarvel hat keinen Bildschirm gefunden, auf dem es sein Fenster öffnen kann (weder DISPLAY "
-                         "noch WAYLAND_DISPLAY ist gesetzt): starten Sie es in einer Desktop-Sitzung, unter "
+                         "noch WAYLAND_DISPLAY ist gesetzt): Starten Sie es in einer Desktop-Sitzung, unter "
                          "xvfb-run oder mit QT_QPA_PLATFORM=offscreen oder QT_QPA_PLATFORM=vnc."),
           QStringLiteral("Aufruf: tarvel --export DATEI.csv SPIELERDATEI")}},
         {QStringLiteral("fr_FR"),
@@ -36,9 +36,9 @@ inline const Expected* ExpectedForSystemLocale()
           QStringLiteral("Veuillez entrer un nombre compris entre 0,01 et 10."), QStringLiteral("Le jeu\n"),
           {"&Fichier", "&Affichage", "&Jeu", "&Statistiques", "Aid&e"},
           QStringLiteral("Tarvel n'a trouvé aucun affichage où ouvrir sa fenêtre (ni DISPLAY ni WAYLAND_DISPLAY "
-                         "n'est défini)\u00a0: lancez-le dans une session de bureau, sous xvfb-run, ou avec "
+                         "ne sont définis)\u00a0: lancez-le dans une session de bureau, sous xvfb-run, ou avec "
                          "QT_QPA_PLATFORM=offscreen ou QT_QPA_PLATFORM=vnc."),
-          QStringLiteral("Usage\u00a0: tarvel --export FICHIER.csv FICHIER_JOUEUR")}},
+          QStringLiteral("Utilisation\u00a0: tarvel --export FICHIER.csv FICHIER_JOUEUR")}},
     };
     const auto it = byLocale.find(QLocale::system().name());
     return it == byLocale.end() ? nullptr : &it->second;

@@ -8,16 +8,24 @@
 #include "ProgramRun.h"
 #include "RecordFiles.h"
 #include "TestRegistry.h"
+#include "StringTable.h"
+#include "Translate.h"
 #include "Translations.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -151,6 +159,29 @@ private slots:
         QCOMPARE(Doc().m_dPause, 0.3);
     }
 
+    // Each text of the configuration dialog shows whole in its place.
+    void theConfigurationTextsFit()
+    {
+        QStringList cut;
+        Configure([&cut](QWidget* dialog) {
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                const QRect needed = label->fontMetrics().boundingRect(
+                    label->contentsRect(), Qt::TextWordWrap | int(label->alignment()), label->text());
+                if (needed.width() > label->contentsRect().width() || needed.height() > label->contentsRect().height())
+                    cut << label->text();
+            }
+            for (const QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                QStyleOptionButton option;
+                option.initFrom(box);
+                const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+                if (box->fontMetrics().horizontalAdvance(box->text().trimmed()) > room.width())
+                    cut << box->text();
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    }
+
     // The player file holds the same bytes whatever the locale.
     void theSavedRecordIsTheLocalesNone()
     {
@@ -182,6 +213,26 @@ private slots:
         const ProgramRun run = RunWithoutDisplay(args, m_files.path());
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(QString::fromUtf8(run.errors).split(u'\n').contains(message), run.errors.constData());
+    }
+
+    // The lock-key panes, each text inside its frame, stand apart by one
+    // gap, and at least as far from the window's edge.
+    void theLockKeyPanesFit()
+    {
+        QStatusBar* bar = Frame()->statusBar();
+        QList<QLabel*> panes;
+        for (QLabel* pane : bar->findChildren<QLabel*>())
+            if (!pane->accessibleName().isEmpty())
+                panes << pane;
+        QCOMPARE(panes.size(), 3);
+        std::sort(panes.begin(), panes.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        const QString texts[] = {Tr(Strings::IndicatorCaps), Tr(Strings::IndicatorNum), Tr(Strings::IndicatorScroll)};
+        const int gap = panes[1]->x() - panes[0]->geometry().right() - 1;
+        QVERIFY(gap > 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(panes[i]->contentsRect().width() >= panes[i]->fontMetrics().horizontalAdvance(texts[i]));
+        QCOMPARE(panes[2]->x() - panes[1]->geometry().right() - 1, gap);
+        QVERIFY(bar->width() - panes[2]->geometry().right() - 1 >= gap);
     }
 
     void theMenusSpeakTheLanguage()
