@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include "MessageBox.h"
 #include "Modal.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
@@ -7,6 +8,7 @@
 #include "WaitCursor.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -34,6 +36,37 @@ void SetUpSaveDialog(QFileDialog& dialog, const char* title, const char* filterN
     dialog.setDefaultSuffix(QString(ext).mid(1));
     dialog.selectFile(suggested);
 }
+
+// The export's own checks, made when a name is chosen and before Qt's
+// question whether to replace a file: a player file is refused at once, and
+// any other file is replaced only when the player says so. Either way the
+// dialog stays for another name.
+class ExportDialog final : public QFileDialog {
+public:
+    ExportDialog(const CTarvelDoc& doc, QWidget* parent) : QFileDialog(parent), m_doc(doc)
+    {
+        SetUpExportDialog(*this, doc.ExportSuggestion());
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override
+    {
+        const QString path = selectedFiles().value(0);
+        const QFileInfo file(path);
+        if (!path.isEmpty() && file.exists() && !file.isDir()) {
+            if (const QString refusal = m_doc.ExportRefusal(path); !refusal.isEmpty()) {
+                ShowMessage(this, QMessageBox::Warning, refusal);
+                return;
+            }
+            if (!AskYesNo(this, Tr(Strings::ReplaceOtherFile).arg(file.fileName())))
+                return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    const CTarvelDoc& m_doc;
+};
 
 }  // namespace
 
@@ -76,8 +109,7 @@ void OnFileSaveAs(CTarvelDoc& doc, QWidget* parent)
 
 void OnFileExport(CTarvelDoc& doc, QWidget* parent)
 {
-    QFileDialog dialog(parent);
-    SetUpExportDialog(dialog, doc.ExportSuggestion());
+    ExportDialog dialog(doc, parent);
     if (DoModal(dialog) == QDialog::Accepted) {
         WaitCursor wait;
         doc.ExportScores(dialog.selectedFiles().value(0));

@@ -212,8 +212,8 @@ void CTarvelDoc::SaveUnderPlayerName(const QString& name)
 
 bool CTarvelDoc::ExportScores(const QString& path)
 {
-    if (IsOwnFile(path) || HoldsPlayerRecord(path)) {
-        emit fileMessage(Tr(Strings::ExportOverPlayerFile).arg(path));
+    if (const QString refusal = ExportRefusal(path); !refusal.isEmpty()) {
+        emit fileMessage(refusal);
         return false;
     }
     const std::string csv = ScoresCsv(m_scores);
@@ -221,6 +221,11 @@ bool CTarvelDoc::ExportScores(const QString& path)
     if (!failure.isEmpty())
         emit fileMessage(failure);
     return failure.isEmpty();
+}
+
+QString CTarvelDoc::ExportRefusal(const QString& path) const
+{
+    return IsOwnFile(path) || HoldsPlayerRecord(path) ? Tr(Strings::ExportOverPlayerFile).arg(path) : QString();
 }
 
 QString CTarvelDoc::ExportSuggestion() const

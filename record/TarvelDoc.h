@@ -104,6 +104,8 @@ public:
     // earlier file as it was; a player file, this record's own above all,
     // is never written over.
     bool ExportScores(const QString& path);
+    // Why the scores may not be written to path: the message, or empty.
+    QString ExportRefusal(const QString& path) const;
     // The name Export offers: the title less the player file extension,
     // followed by .csv, in the record's folder if it has one.
     QString ExportSuggestion() const;

@@ -171,6 +171,8 @@ private slots:
         QTest::newRow("another record") << "Bea.tvl";
     }
 
+    // Refused as soon as it is chosen, before any question whether to
+    // replace it, and the dialog stays for another name.
     void theExportNeverWritesOverAPlayerFile()
     {
         QFETCH(QString, target);
@@ -182,20 +184,62 @@ private slots:
         const QString path = work.filePath(target);
         const QByteArray before = FileBytes(path);
         QString message;
-        QObject::connect(&doc, &CTarvelDoc::fileMessage, [&message](const QString& text) { message = text; });
+        bool stayed = false;
         AnswerNextModal([&](QWidget* modal) {
             auto* dialog = static_cast<QFileDialog*>(modal);
             dialog->setDirectory(work.path());
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             name->clear();
             QTest::keyClicks(name, target);
-            // The dialog's own question whether to replace the file.
-            AnswerNextMessage([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            AcceptNextMessage(&message);
             QTest::keyClick(name, Qt::Key_Return);
+            stayed = dialog->isVisible();
+            QTest::keyClick(dialog, Qt::Key_Escape);
         });
         OnFileExport(doc, nullptr);
         QCOMPARE(message, path + " is a player file: the scores are not written over it.");
+        QVERIFY(stayed);
         QCOMPARE(FileBytes(path), before);
+    }
+
+    // Any other file is replaced only when the player says so; a No leaves
+    // the file, and the dialog for another name.
+    void theExportAsksBeforeReplacingAFile_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void theExportAsksBeforeReplacingAFile()
+    {
+        QFETCH(bool, yes);
+        QTemporaryDir work;
+        const QString path = work.filePath("old.csv");
+        Write(path, "a,b\n");
+        CTarvelDoc doc;
+        doc.NewRecord();
+        QString question;
+        bool stayed = false;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* dialog = static_cast<QFileDialog*>(modal);
+            dialog->setDirectory(work.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->clear();
+            QTest::keyClicks(name, QStringLiteral("old.csv"));
+            AnswerNextMessage([&](QMessageBox* box) {
+                question = box->text();
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            stayed = dialog->isVisible();
+            if (stayed)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        OnFileExport(doc, nullptr);
+        QCOMPARE(question, QStringLiteral("old.csv already exists and is not a player record. Replace it?"));
+        QCOMPARE(stayed, !yes);
+        QCOMPARE(FileBytes(path).startsWith("circles,game,score\n"), yes);
     }
 
     void cancellingTheExportWritesNothing()
