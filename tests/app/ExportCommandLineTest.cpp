@@ -57,6 +57,11 @@ private slots:
         QVERIFY(QFile::link("Dan", File("link")));
         QVERIFY(::link(QFile::encodeName(File("Dan")).constData(), QFile::encodeName(File("hard")).constData()) == 0);
         QDir(m_files.path()).mkdir("folder");
+        // An empty file opens as a fresh record: only its being the record's
+        // own file keeps the scores off it.
+        Write(File("empty"), {});
+        QVERIFY(QFile::link("empty", File("emptylink")));
+        QVERIFY(::link(QFile::encodeName(File("empty")).constData(), QFile::encodeName(File("emptyhard")).constData()) == 0);
     }
 
     void exportsThePlayerFile()
@@ -80,28 +85,33 @@ private slots:
 
     void neverWritesOverAPlayerFile_data()
     {
+        QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("victim");
-        QTest::newRow("the player file itself") << "Dan" << "Dan";
-        QTest::newRow("the same by another spelling") << "./Dan" << "Dan";
-        QTest::newRow("the same by its full path") << "<folder>/Dan" << "Dan";
-        QTest::newRow("a symbolic link to it") << "link" << "Dan";
-        QTest::newRow("a second name of the file") << "hard" << "Dan";
-        QTest::newRow("another player's file") << "Eve" << "Eve";
-        QTest::newRow("a damaged player file") << "Dam" << "Dam";
+        QTest::newRow("the player file itself") << "Dan" << "Dan" << "Dan";
+        QTest::newRow("the same by another spelling") << "Dan" << "./Dan" << "Dan";
+        QTest::newRow("the same by its full path") << "Dan" << "<folder>/Dan" << "Dan";
+        QTest::newRow("a symbolic link to it") << "Dan" << "link" << "Dan";
+        QTest::newRow("a second name of the file") << "Dan" << "hard" << "Dan";
+        QTest::newRow("another player's file") << "Dan" << "Eve" << "Eve";
+        QTest::newRow("a damaged player file") << "Dan" << "Dam" << "Dam";
+        QTest::newRow("an empty record by a symbolic link") << "empty" << "emptylink" << "empty";
+        QTest::newRow("an empty record by a second name") << "empty" << "emptyhard" << "empty";
+        QTest::newRow("an empty record through a folder") << "empty" << "folder/../empty" << "empty";
     }
 
     void neverWritesOverAPlayerFile()
     {
+        QFETCH(QString, record);
         QFETCH(QString, target);
         QFETCH(QString, victim);
         target.replace("<folder>", m_files.path());
         const QByteArray before = FileBytes(File(victim));
         QByteArray errors;
-        QCOMPARE(Run({"--export", target, "Dan"}, &errors), 1);
+        QCOMPARE(Run({"--export", target, record}, &errors), 1);
         QCOMPARE(QString::fromLocal8Bit(errors), target + " is a player file: the scores are not written over it.\n");
         QCOMPARE(FileBytes(File(victim)), before);
-        QVERIFY(QFileInfo(File("link")).isSymLink());
+        QVERIFY(QFileInfo(File("link")).isSymLink() && QFileInfo(File("emptylink")).isSymLink());
     }
 
     void aFailureSaysWhyAndKeepsTheOldFile_data()
