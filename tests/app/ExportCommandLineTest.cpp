@@ -176,7 +176,10 @@ private slots:
                 read = in.readAll();
         });
         QByteArray errors;
+        QElapsedTimer took;
+        took.start();
         const int status = Run({"--export", "fifo", "Dan"}, &errors);
+        const qint64 ms = took.elapsed();
         if (status != 0) {
             // The reader waits for a writer that never came.
             QFile out(File("fifo"));
@@ -184,6 +187,7 @@ private slots:
         }
         reader.join();
         QCOMPARE(status, 0);
+        QVERIFY2(ms < 5000, qPrintable(QString::number(ms) + " ms"));
         QCOMPARE(read, QByteArray(kDanCsv));
         struct stat st {};
         QCOMPARE(stat(QFile::encodeName(File("fifo")).constData(), &st), 0);
