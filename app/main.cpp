@@ -58,7 +58,11 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvel.Tarvel"));
     InstallTranslations();
     if (FellBackToOffscreen() && !windowless) {
-        std::fprintf(stderr, "%s\n", qPrintable(Tr(Strings::DisplayUnreachable).arg(UnreachableDisplay())));
+        // A platform chosen with no display named had none to reach.
+        const QString display = UnreachableDisplay();
+        const QString message =
+            display.isEmpty() ? Tr(Strings::NoDisplay) : Tr(Strings::DisplayUnreachable).arg(display);
+        std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
     }
     // Qt has taken its own arguments out of argv.

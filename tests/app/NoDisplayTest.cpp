@@ -117,6 +117,46 @@ private slots:
         QCOMPARE(run.errors, message + kUsage);
     }
 
+    // Each variable that can name a display counts, and an empty one is
+    // none.
+    void theEnvironmentNamesTheDisplay_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray none = "Tarvel found no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                "set): run it in a desktop session, under xvfb-run, or with "
+                                "QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.\n";
+        const auto unreachable = [](const QByteArray& display) {
+            return "Tarvel cannot reach the display " + display +
+                   " that the environment names: run it in a desktop session, under xvfb-run, or with "
+                   "QT_QPA_PLATFORM=offscreen or QT_QPA_PLATFORM=vnc.\n";
+        };
+        QTest::newRow("none") << QStringList{} << none;
+        QTest::newRow("both empty") << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << none;
+        QTest::newRow("DISPLAY") << QStringList{"DISPLAY=:98"} << unreachable(":98");
+        QTest::newRow("WAYLAND_DISPLAY") << QStringList{"WAYLAND_DISPLAY=tarvel-nowhere"}
+                                         << unreachable("tarvel-nowhere");
+        QTest::newRow("both, X tried first") << QStringList{"DISPLAY=:98", "WAYLAND_DISPLAY=tarvel-nowhere"}
+                                             << unreachable(":98");
+        QTest::newRow("a platform and no display") << QStringList{"QT_QPA_PLATFORM=xcb"} << none;
+    }
+
+    void theEnvironmentNamesTheDisplay()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QByteArray, message);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(name);
+        env.insert("XDG_RUNTIME_DIR", m_home.path());
+        env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+        for (const QString& variable : variables)
+            env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        const ProgramRun run = RunProgram({"Dan"}, m_files.path(), env);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, message);
+    }
+
     // As with no display at all, but for the sentence that names it.
     void aDisplayThatCannotBeReachedIsAsNone()
     {
