@@ -17,6 +17,8 @@ struct Expected {
     QStringList menus;     // the menu bar, mnemonics marked
     QString noDisplay;     // a plain start without a display
     QString exportUsage;   // --export without its files
+    QString notFound;      // --export of a file that is not there
+    QString turnOne;       // the announcement of a game's first turn
 };
 
 // The entry for the locale the environment gives, or null.
@@ -30,7 +32,8 @@ inline const Expected* ExpectedForSystemLocale()
           QStringLiteral("Tarvel hat keinen Bildschirm gefunden, auf dem es sein Fenster öffnen kann (weder DISPLAY "
                          "noch WAYLAND_DISPLAY ist gesetzt): Starten Sie es in einer Desktop-Sitzung, unter "
                          "xvfb-run oder mit QT_QPA_PLATFORM=offscreen oder QT_QPA_PLATFORM=vnc."),
-          QStringLiteral("Aufruf: tarvel --export DATEI.csv SPIELERDATEI")}},
+          QStringLiteral("Aufruf: tarvel --export DATEI.csv SPIELERDATEI"),
+          QStringLiteral("missing wurde nicht gefunden."), QStringLiteral("Runde 1")}},
         {QStringLiteral("fr_FR"),
          {QStringLiteral("0,3"), QStringLiteral("Configuration du jeu"), QStringLiteral("Annuler"),
           QStringLiteral("Veuillez entrer un nombre compris entre 0,01 et 10."), QStringLiteral("Le jeu\n"),
@@ -38,7 +41,8 @@ inline const Expected* ExpectedForSystemLocale()
           QStringLiteral("Tarvel n'a trouvé aucun affichage où ouvrir sa fenêtre (ni DISPLAY ni WAYLAND_DISPLAY "
                          "ne sont définis)\u00a0: lancez-le dans une session de bureau, sous xvfb-run, ou avec "
                          "QT_QPA_PLATFORM=offscreen ou QT_QPA_PLATFORM=vnc."),
-          QStringLiteral("Utilisation\u00a0: tarvel --export FICHIER.csv FICHIER_JOUEUR")}},
+          QStringLiteral("Utilisation\u00a0: tarvel --export FICHIER.csv FICHIER_JOUEUR"),
+          QStringLiteral("missing est introuvable."), QStringLiteral("Tour 1")}},
     };
     const auto it = byLocale.find(QLocale::system().name());
     return it == byLocale.end() ? nullptr : &it->second;

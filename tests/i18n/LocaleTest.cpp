@@ -12,6 +12,7 @@
 #include "Translate.h"
 #include "Translations.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QStyle>
@@ -159,6 +160,16 @@ private slots:
         QCOMPARE(Doc().m_dPause, 0.3);
     }
 
+    // What a screen reader says as a game begins.
+    void theFirstTurnIsAnnouncedInTheLanguage()
+    {
+        ClickButton(ID_GAME_NEW);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Game());
+        QVERIFY(window);
+        const auto announced = [&] { return window->child(Doc().m_nCircles + 1)->text(QAccessible::Name); };
+        QTRY_COMPARE(announced(), m_expected->turnOne);
+    }
+
     // Each text of the configuration dialog shows whole in its place.
     void theConfigurationTextsFit()
     {
@@ -204,6 +215,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no display") << QStringList() << m_expected->noDisplay;
         QTest::newRow("export without its files") << QStringList{"--export"} << m_expected->exportUsage;
+        QTest::newRow("export of a missing file") << QStringList{"--export", "out.csv", "missing"}
+                                                  << m_expected->notFound;
     }
 
     void theCommandLineSpeaksTheLanguage()
