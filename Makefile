@@ -1,6 +1,8 @@
 # The two everyday commands are `make run` and `make test`; both install
 # whatever Debian packages are missing first.
 JOBS ?= $(shell nproc)
+# Tests that start servers and displays of their own run eight at a time.
+TEST_JOBS ?= 8
 FUZZ_SECONDS ?= 60
 STATS_FUZZ_SECONDS ?= 30
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -20,7 +22,7 @@ run: deps build/Makefile
 
 test: deps build/Makefile
 	cmake --build build -j$(JOBS)
-	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd build && QT_QPA_PLATFORM=offscreen ctest -j$(TEST_JOBS) --output-on-failure
 
 # The Debian package, build/tarvel_<version>_<arch>.deb.
 deb: deps build/Makefile
