@@ -5,7 +5,7 @@
 void HistoryCensus::Add(int score)
 {
     highest = std::max(highest, score);
-    if (score < 0 || static_cast<unsigned>(score) >= kCensusRows) {
+    if (score < 0 || static_cast<unsigned>(score) >= rowLimit) {
         ++beyond;
         return;
     }
@@ -47,22 +47,18 @@ void Tally(const History& history, unsigned buckets, std::uint32_t* t)
 
 }  // namespace
 
-// A long history's rows, up to the kept census's limit, are few enough to
-// be tallied all at once and cut after the last score counted, which spares
-// a pass; a short history's, or a taller surface's, are first sized by the
-// highest score below them.
+// The rows are sized by the highest score below the limit, so that a
+// history of low scores tallies few.
 HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
 {
     HistoryCensus census;
+    census.rowLimit = rowLimit;
     if (history.empty())
         return census;
-    unsigned buckets = rowLimit;
-    if (rowLimit > kCensusRows || history.size() < kCensusRows) {
-        int counted = -1;
-        for (int score : history)
-            counted = std::max(counted, static_cast<unsigned>(score) < rowLimit ? score : -1);
-        buckets = static_cast<unsigned>(counted + 1);
-    }
+    int counted = -1;
+    for (int score : history)
+        counted = std::max(counted, static_cast<unsigned>(score) < rowLimit ? score : -1);
+    const auto buckets = static_cast<unsigned>(counted + 1);
     const std::size_t stride = std::size_t{buckets} + 1;
     std::vector<std::uint32_t> tallies(4 * stride, 0);
     const std::uint32_t* t = tallies.data();
@@ -71,13 +67,10 @@ HistoryCensus TakeCensus(const History& history, unsigned rowLimit)
         return std::uint64_t{t[b]} + t[stride + b] + t[2 * stride + b] + t[3 * stride + b];
     };
     census.beyond = sum(buckets);
-    std::size_t used = buckets;
-    while (used > 0 && sum(used - 1) == 0)
-        --used;
-    census.rows.resize(used);
-    for (std::size_t b = 0; b < used; ++b)
+    census.rows.resize(buckets);
+    for (std::size_t b = 0; b < buckets; ++b)
         census.rows[b] = static_cast<std::uint32_t>(sum(b));
     // Below the rows' end the last row counted is the highest score.
-    census.highest = census.beyond != 0 ? HighestScore(history, census.highest) : static_cast<int>(used) - 1;
+    census.highest = census.beyond != 0 ? HighestScore(history, census.highest) : counted;
     return census;
 }

@@ -20,6 +20,7 @@ struct HistoryCensus {
     std::vector<std::uint32_t> rows;
     std::uint64_t beyond = 0;
     int highest = std::numeric_limits<int>::min();  // no games at all
+    unsigned rowLimit = kCensusRows;
 
     // One more game.
     void Add(int score);

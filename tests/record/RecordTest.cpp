@@ -95,6 +95,28 @@ private slots:
         QVERIFY(doc.Census(4).rows.empty());
     }
 
+    // A census taken with another row limit keeps it for the games added
+    // after: each is counted as a census taken afresh would count it.
+    void aCensusGrowsByItsOwnRowLimit_data()
+    {
+        QTest::addColumn<unsigned>("limit");
+        QTest::newRow("below the kept one") << 4u;
+        QTest::newRow("the kept one") << kCensusRows;
+        QTest::newRow("above the kept one") << 4 * kCensusRows;
+    }
+
+    void aCensusGrowsByItsOwnRowLimit()
+    {
+        QFETCH(unsigned, limit);
+        History scores{2, 0, 3000, 5};
+        HistoryCensus census = TakeCensus(scores, limit);
+        for (int score : {2000, 1, 4000, -3}) {
+            census.Add(score);
+            scores.push_back(score);
+            QVERIFY(census == TakeCensus(scores, limit));
+        }
+    }
+
     void queriesAfterAGameInModeFour()
     {
         CTarvelDoc doc;
