@@ -21,7 +21,7 @@ import pyatspi  # noqa: E402
 RUNS = [
     ({}, ["File", "View", "Game", "Statistics", "Help"], ["New", "Abort", "Configure", "Sound"]),
     ({"LANGUAGE": "de"}, ["Datei", "Ansicht", "Spiel", "Statistik", "Hilfe"],
-     ["Neues Spiel", "Abbrechen", "Konfigurieren", "Ton"]),
+     ["Neues Spiel", "Spiel abbrechen", "Konfigurieren", "Ton"]),
     ({"LANGUAGE": "fr"}, ["Fichier", "Affichage", "Jeu", "Statistiques", "Aide"],
      ["Nouvelle partie", "Abandonner", "Configurer", "Son"]),
 ]
