@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <experimental/simd>
 
 namespace PlayerFile {
 namespace {
@@ -38,16 +39,18 @@ void PutAll(unsigned char*& out, const History& scores)
 }
 
 // On a little-endian machine the file's bytes are the ints' own: a run is
-// copied as it stands, into room that is not zero-filled first.
+// copied as it stands.
 void GetAll(const unsigned char* in, std::size_t count, History& scores)
 {
-    if (std::endian::native == std::endian::little && reinterpret_cast<std::uintptr_t>(in) % alignof(int) == 0) {
-        const auto* first = reinterpret_cast<const int*>(in);
-        scores.insert(scores.end(), first, first + count);
-        return;
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::size_t old = scores.size();
+        scores.resize(old + count);
+        if (count != 0)
+            std::memcpy(scores.data() + old, in, count * 4);
+    } else {
+        for (std::size_t k = 0; k < count; ++k)
+            scores.push_back(Get(in + 4 * k));
     }
-    for (std::size_t k = 0; k < count; ++k)
-        scores.push_back(Get(in + 4 * k));
 }
 
 bool IsMarker(std::int32_t v)
@@ -68,21 +71,20 @@ constexpr std::uint32_t AsStored(std::int32_t value)
 // The index of the first marker at or after from, or count.
 std::size_t NextMarker(const unsigned char* in, std::size_t from, std::size_t count)
 {
+    namespace stdx = std::experimental;
+    using Lanes = stdx::native_simd<std::uint32_t>;
+    constexpr std::size_t kLanes = Lanes::size();
     std::size_t i = from;
-    // Eight values at a time, compared as they stand in two vectors of four.
-    using Lanes = std::uint32_t __attribute__((vector_size(16)));
-    while (i + 8 <= count) {
-        Lanes a;
-        Lanes b;
-        std::memcpy(&a, in + 4 * i, sizeof a);
-        std::memcpy(&b, in + 4 * i + sizeof a, sizeof b);
-        const Lanes hits = (a == AsStored(kHistoryMarker)) | (a == AsStored(kEndMarker)) |
-                           (b == AsStored(kHistoryMarker)) | (b == AsStored(kEndMarker));
-        std::uint64_t halves[2];
-        std::memcpy(halves, &hits, sizeof halves);
-        if ((halves[0] | halves[1]) != 0)
+    // Two vectors of values at a time, compared as they stand.
+    while (i + 2 * kLanes <= count) {
+        std::uint32_t block[2 * kLanes];
+        std::memcpy(block, in + 4 * i, sizeof block);
+        const Lanes a(block, stdx::element_aligned);
+        const Lanes b(block + kLanes, stdx::element_aligned);
+        const auto marks = [](const Lanes& v) { return v == AsStored(kHistoryMarker) || v == AsStored(kEndMarker); };
+        if (stdx::any_of(marks(a) || marks(b)))
             break;
-        i += 8;
+        i += 2 * kLanes;
     }
     while (i < count && !IsMarker(Get(in + 4 * i)))
         ++i;
