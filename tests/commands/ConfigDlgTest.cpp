@@ -232,58 +232,74 @@ private slots:
         QCOMPARE(dlg.m_nGamesPerColor, 12);
     }
 
-    void refusedPauses_data()
+    void refusedValues_data()
     {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("icon");
         const QString number = "Please enter a number.";
         const QString range = "Please enter a number between 0.01 and 10.";
+        const QString integer = "Please enter an integer.";
+        const QString integerRange = "Please enter an integer between 1 and 50.";
         const int none = QMessageBox::NoIcon;
         const int exclamation = QMessageBox::Warning;
-        QTest::newRow("below") << "0.009" << range << exclamation;
-        QTest::newRow("above") << "10.5" << range << exclamation;
-        QTest::newRow("zero") << "0" << range << exclamation;
-        QTest::newRow("negative") << "-1" << range << exclamation;
-        QTest::newRow("infinity") << "inf" << range << exclamation;
-        QTest::newRow("empty") << "" << number << none;
-        QTest::newRow("letters") << "abc" << number << none;
-        QTest::newRow("something after") << ".5x" << number << none;
-        QTest::newRow("zero without a leading 0") << ".0" << number << none;
-        QTest::newRow("nan") << "nan" << number << none;
-        QTest::newRow("comma") << "0,5" << number << none;
+        QTest::newRow("pause below") << "pause" << "0.009" << range << exclamation;
+        QTest::newRow("pause above") << "pause" << "10.5" << range << exclamation;
+        QTest::newRow("pause zero") << "pause" << "0" << range << exclamation;
+        QTest::newRow("pause negative") << "pause" << "-1" << range << exclamation;
+        QTest::newRow("pause infinity") << "pause" << "inf" << range << exclamation;
+        QTest::newRow("pause empty") << "pause" << "" << number << none;
+        QTest::newRow("pause letters") << "pause" << "abc" << number << none;
+        QTest::newRow("pause something after") << "pause" << ".5x" << number << none;
+        QTest::newRow("pause zero without a leading 0") << "pause" << ".0" << number << none;
+        QTest::newRow("pause nan") << "pause" << "nan" << number << none;
+        QTest::newRow("pause comma") << "pause" << "0,5" << number << none;
+        QTest::newRow("games zero") << "gamesPerColor" << "0" << integerRange << exclamation;
+        QTest::newRow("games above") << "gamesPerColor" << "51" << integerRange << exclamation;
+        QTest::newRow("games that would wrap to 1") << "gamesPerColor" << "4294967297" << integerRange << exclamation;
+        QTest::newRow("games empty") << "gamesPerColor" << "" << integer << none;
     }
 
-    // The refusal keeps the dialog open, on the pause with its text
-    // selected, takes nothing over, and a corrected entry then passes.
-    void refusedPauses()
+    // The refusal keeps the dialog open, on the refused edit with its text
+    // selected, and takes nothing over, the other edit's good value and the
+    // check box included; a corrected entry then passes with all of them.
+    void refusedValues()
     {
+        QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(int, icon);
         Dialog dlg;
         Refusal refusal;
+        QLineEdit* refused = nullptr;
         double pauseAfterRefusal = -1;
         bool showLengthAfterRefusal = false;
+        int gamesAfterRefusal = -1;
         AnswerNextModal([&](QWidget* modal) {
+            refused = modal->findChild<QLineEdit*>(field);
+            Retype(PauseEdit(modal), "5");
             Retype(GamesEdit(modal), "20");
             ClickBox(ShowLengthBox(modal));
-            Retype(PauseEdit(modal), typed);
+            Retype(refused, typed);
             refusal = PressOkToBeRefused(modal);
             pauseAfterRefusal = dlg.m_dPause;
             showLengthAfterRefusal = dlg.m_bShowLength;
-            Retype(PauseEdit(modal), "4");
+            gamesAfterRefusal = dlg.m_nGamesPerColor;
+            Retype(refused, refused == PauseEdit(modal) ? "5" : "20");
             PressOk(modal);
         });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QVERIFY(refused);
         QCOMPARE(refusal.message, message);
         QCOMPARE(int(refusal.icon), icon);
         QVERIFY(refusal.stayedOpen);
-        QCOMPARE(refusal.focus, PauseEdit(&dlg));
+        QCOMPARE(refusal.focus, refused);
         QCOMPARE(refusal.selected, typed);
         QCOMPARE(pauseAfterRefusal, 0.3);
         QVERIFY(showLengthAfterRefusal);
-        QCOMPARE(dlg.m_dPause, 4.0);
+        QCOMPARE(gamesAfterRefusal, 1);
+        QCOMPARE(dlg.m_dPause, 5.0);
         QVERIFY(!dlg.m_bShowLength);
         QCOMPARE(dlg.m_nGamesPerColor, 20);
     }
@@ -310,51 +326,6 @@ private slots:
         QCOMPARE(dlg.m_nGamesPerColor, games);
         QCOMPARE(dlg.m_dPause, 0.3);
         QVERIFY(dlg.m_bShowLength);
-    }
-
-    void refusedGamesPerColor_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("icon");
-        const QString range = "Please enter an integer between 1 and 50.";
-        const int exclamation = QMessageBox::Warning;
-        QTest::newRow("zero") << "0" << range << exclamation;
-        QTest::newRow("above") << "51" << range << exclamation;
-        QTest::newRow("would wrap to 1") << "4294967297" << range << exclamation;
-        QTest::newRow("empty") << "" << "Please enter an integer." << int(QMessageBox::NoIcon);
-    }
-
-    // The pause passes, but with games per colour refused nothing is taken.
-    void refusedGamesPerColor()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, message);
-        QFETCH(int, icon);
-        Dialog dlg;
-        Refusal refusal;
-        double pauseAfterRefusal = -1;
-        bool showLengthAfterRefusal = false;
-        AnswerNextModal([&](QWidget* modal) {
-            Retype(PauseEdit(modal), "5");
-            ClickBox(ShowLengthBox(modal));
-            Retype(GamesEdit(modal), typed);
-            refusal = PressOkToBeRefused(modal);
-            pauseAfterRefusal = dlg.m_dPause;
-            showLengthAfterRefusal = dlg.m_bShowLength;
-            QTest::mouseClick(Button(modal, "Cancel"), Qt::LeftButton);
-        });
-        QCOMPARE(dlg.exec(), int(QDialog::Rejected));
-        QCOMPARE(refusal.message, message);
-        QCOMPARE(int(refusal.icon), icon);
-        QVERIFY(refusal.stayedOpen);
-        QCOMPARE(refusal.focus, GamesEdit(&dlg));
-        QCOMPARE(refusal.selected, typed);
-        QCOMPARE(pauseAfterRefusal, 0.3);
-        QVERIFY(showLengthAfterRefusal);
-        QCOMPARE(dlg.m_dPause, 0.3);
-        QVERIFY(dlg.m_bShowLength);
-        QCOMPARE(dlg.m_nGamesPerColor, 1);
     }
 
     // The first refusal ends the reading: a bad pause is reported, not the
