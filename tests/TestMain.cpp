@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,9 @@ int main(int argc, char* argv[])
     for (const auto& make : TestClasses())
         tests.emplace_back(make());
     // Test classes and functions named on the command line pick what runs:
-    // a function goes to the class that has it; every other argument goes
-    // to all.
+    // "Class", "function" (a data tag after a colon or not), which goes to
+    // the class that has it, or "Class::function". Every other argument,
+    // QTest's own options, goes to each class that runs.
     const QStringList args = QCoreApplication::arguments();
     const auto isClass = [&tests](const QString& arg) {
         return std::any_of(tests.begin(), tests.end(),
@@ -51,19 +53,30 @@ int main(int argc, char* argv[])
     const auto isFunction = [&tests](const QString& arg) {
         return std::any_of(tests.begin(), tests.end(), [&](const auto& test) { return HasFunction(*test, arg); });
     };
-    const bool picked = std::any_of(args.begin() + 1, args.end(),
-                                    [&](const QString& arg) { return isClass(arg) || isFunction(arg); });
+    const auto picks = [&](const QString& arg) { return arg.contains(QLatin1String("::")) || isClass(arg) || isFunction(arg); };
+    const bool picked = std::any_of(args.begin() + 1, args.end(), picks);
+    for (const QString& arg : args.mid(1)) {
+        if (arg.contains(QLatin1String("::")) && !isClass(arg.section(QLatin1String("::"), 0, 0))) {
+            std::fprintf(stderr, "No test class %s here.\n", qPrintable(arg.section(QLatin1String("::"), 0, 0)));
+            return 1;
+        }
+    }
     int failed = 0;
     for (const auto& test : tests) {
+        const QLatin1String name(test->metaObject()->className());
         QStringList own{args.first()};
         bool chosen = false;
         for (const QString& arg : args.mid(1)) {
-            if (isClass(arg))
-                chosen = chosen || arg == QLatin1String(test->metaObject()->className());
-            else if (!isFunction(arg))
+            if (arg.contains(QLatin1String("::"))) {
+                if (arg.section(QLatin1String("::"), 0, 0) == name)
+                    own << arg.section(QLatin1String("::"), 1), chosen = true;
+            } else if (isClass(arg)) {
+                chosen = chosen || arg == name;
+            } else if (!isFunction(arg)) {
                 own << arg;
-            else if (HasFunction(*test, arg))
+            } else if (HasFunction(*test, arg)) {
                 own << arg, chosen = true;
+            }
         }
         if (picked && !chosen)
             continue;
