@@ -16,24 +16,22 @@ struct CommandTargets {
     CTarvelView& view;
 };
 
-// The class whose handler a command reaches.
-enum class HandledBy { App, Frame, Doc, View };
+inline constexpr int kNoPicture = -1;
 
 // One command: its number and name, its menu text (mnemonic and shortcut
 // text included), its status-bar prompt and tooltip (empty for none; the
 // three are marked for translation and shown through Tr), the
-// accelerator key, its toolbar picture (-1 for none), and its handlers.
+// accelerator key, its toolbar picture, and its handlers.
 struct Command {
     int id;
     const char* name;
-    const char* menuText;
-    const char* prompt;
-    const char* tooltip;
-    const char* shortcut;
-    int picture;
-    HandledBy handledBy;
+    const char* menuText = "";
+    const char* prompt = "";
+    const char* tooltip = "";
+    const char* shortcut = "";
+    int picture = kNoPicture;
     void (*handler)(CommandTargets&);
-    void (*update)(CommandTargets&, CmdUI*);  // null: no check mark
+    void (*update)(CommandTargets&, CmdUI*) = nullptr;  // null: no check mark
 };
 
 std::span<const Command> CommandTable();

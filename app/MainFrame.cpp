@@ -78,7 +78,7 @@ void CMainFrame::CreateActions()
             action->setToolTip(Tr(command.tooltip));
         if (*command.shortcut)
             action->setShortcut(QKeySequence(QString(command.shortcut)));
-        if (command.picture >= 0) {
+        if (command.picture != kNoPicture) {
             // The light grey of the pictures is the button face.
             QPixmap picture = strip.copy(command.picture * kPictureWidth, 0, kPictureWidth, kPictureHeight);
             picture.setMask(picture.createMaskFromColor(QColor(192, 192, 192)));
