@@ -317,8 +317,6 @@ bool CMainFrame::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-// The minimum is for the outer size, title bar and borders included, which
-// are only known once the window is on screen.
 void CMainFrame::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
@@ -328,6 +326,8 @@ void CMainFrame::paintEvent(QPaintEvent* event)
     }
 }
 
+// The minimum is for the outer size, title bar and borders included, which
+// are only known once the window is on screen.
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

@@ -23,9 +23,8 @@ public:
     bool InitInstance(const QStringList& args);
     // Writes the profile back and closes the windows, while Qt is still
     // there to take them down: destroying the application leaves anything
-    // still open alone. Gives the exit status
-    // of a start that ended early: 0 when it did what the command line
-    // asked, 1 when it failed.
+    // still open alone. Gives the exit status of a start that ended early:
+    // 0 when it did what the command line asked, 1 when it failed.
     int ExitInstance();
 
     void OnAppAbout();
