@@ -16,6 +16,8 @@
 #include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -29,21 +31,51 @@ const QString kColourMarksKey = QStringLiteral("Settings/ColourMarks");
 
 enum class Mark { None, Cross, Ring };
 
-// A white cross or ring over a circle's middle, half its radius out, so
-// that the two circles of a mistake differ by more than red and green.
+// Whether the pixel (dx, dy) from a circle's middle pixel is white in a
+// mark of strokes `width` across: a cross from corner to corner of the
+// square `reach` out on each side, or a ring of radius `reach`.
+bool InMark(Mark mark, int reach, int width, int dx, int dy)
+{
+    if (mark == Mark::Cross) {
+        // A pixel lies |dx - dy| / sqrt 2 across the stroke of dx = dy and
+        // |dx + dy| / sqrt 2 along it.
+        const double across = width / std::sqrt(2.0);
+        return (std::abs(dx - dy) < across && std::abs(dx + dy) <= 2 * reach) ||
+               (std::abs(dx + dy) < across && std::abs(dx - dy) <= 2 * reach);
+    }
+    const double d = std::hypot(dx, dy);
+    return d >= reach - width / 2.0 && d < reach + width / 2.0;
+}
+
+// A white cross or ring over a circle's middle, half its radius out with
+// strokes a fifth of it wide, so that the two circles of a mistake differ
+// by more than red and green. Under radius 8 that would cover the colour
+// and reach the outline: there the strokes are one pixel and stop inside,
+// a circle of radius 3 has room for the cross's middle pixel only and a
+// smaller one for no mark. The mark is filled pixel by pixel, not stroked,
+// so that it is the same on every side of the middle.
 void DrawMark(DC& dc, Mark mark, QPoint c, int radius)
 {
-    const int k = radius / 2;
-    dc.SetPen(std::max(2, radius / 5), Qt::white);
-    if (mark == Mark::Cross) {
-        dc.MoveTo(c.x() - k, c.y() - k);
-        dc.LineTo(c.x() + k + 1, c.y() + k + 1);
-        dc.MoveTo(c.x() + k, c.y() - k);
-        dc.LineTo(c.x() - k - 1, c.y() + k + 1);
-    } else {
-        dc.Ellipse(Rect{c.x() - k, c.y() - k, c.x() + k + 1, c.y() + k + 1});
+    if (radius < 3 || (radius == 3 && mark == Mark::Ring))
+        return;
+    const bool small = radius < 8;
+    const int reach = radius == 3 ? 0 : small ? (radius - 1) / 2 : radius / 2;
+    const int width = small ? 1 : std::max(2, radius / 5);
+    // Ellipse fills the circle round the pixel up and left of c.
+    const QPoint middle = c - QPoint(1, 1);
+    const int n = reach + width;
+    for (int dy = -n; dy <= n; ++dy) {
+        for (int dx = -n; dx <= n; ++dx) {
+            if (!InMark(mark, reach, width, dx, dy))
+                continue;
+            int end = dx + 1;
+            while (end <= n && InMark(mark, reach, width, end, dy))
+                ++end;
+            dc.FillSolidRect(Rect{middle.x() + dx, middle.y() + dy, middle.x() + end, middle.y() + dy + 1},
+                             Qt::white);
+            dx = end;
+        }
     }
-    dc.SetPen(2, Qt::black);
 }
 
 }  // namespace

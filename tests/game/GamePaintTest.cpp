@@ -1,20 +1,26 @@
+#include "AppUnderTest.h"
+#include "CommandIds.h"
 #include "DC.h"
 #include "GameTicks.h"
 #include "GameWindow.h"
 #include "HelpTexts.h"
 #include "ModalAnswer.h"
 #include "ScrollCodes.h"
+#include "StandardScrollBar.h"
 #include "StatsWindow.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
 #include "TestRegistry.h"
 #include "ViewUnderTest.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +66,95 @@ const char kConcepts[] =
     "\t1) Length:       A longer sequence of choices is more difficult to remember than a shorter sequence of choices.\n"
     "\t2) Complexity:   A sequence of N choices in which each choice involves many possibilities is more difficult to remember than a sequence of N choices in which each choice involves only a few possibilities.\n\n"
     "Together these two factors create what I'm calling the Tarvel.   The Tarvel looks like the right half of the ubiquitous bell curve.   When viewing the statistics graph for all modes, it is the curve that follows the highest scores for each mode beginning with mode 2 and increasing towards the higher modes.\n\n";
+
+enum class Shape { Cross, Ring };
+
+// The circle of this centre and radius after a mistake with marks on, as
+// Ellipse draws it in the rectangle centre +- radius (right and bottom
+// just outside): round the pixel up and left of the centre, its middle
+// pixel, the 2-pixel pen on a path radius - 1/2 from that pixel's middle.
+// The outline covers the pixels whose middles lie radius - 3/2 to
+// radius + 1/2 out, the colour those further in; Qt draws the path as
+// straight pieces a little off it, so the checks keep a quarter of a pixel
+// from both edges. The mark, `reach` out from the middle pixel with
+// strokes `width` across: a cross of the two diagonals' strokes from
+// -reach to reach, or a ring of radius reach; no mark when reach is -1.
+void CheckMarkedCircle(const QImage& picture, QPoint centre, int radius, QColor fill, Shape shape, int reach,
+                       int width)
+{
+    const QPoint middle = centre - QPoint(1, 1);
+    const auto at = [&](int dx, int dy) { return picture.pixelColor(middle + QPoint(dx, dy)); };
+    const auto inside = [&](int dx, int dy) { return std::hypot(dx, dy) < radius - 1.75; };
+    const auto where = [&](int dx, int dy) {
+        return QStringLiteral("(%1, %2) from the middle of a circle of radius %3").arg(dx).arg(dy).arg(radius);
+    };
+    int insides = 0;
+    int coloured = 0;
+    int whites = 0;
+    for (int dy = -radius - 1; dy <= radius + 1; ++dy) {
+        for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
+            const double d = std::hypot(dx, dy);
+            const QColor p = at(dx, dy);
+            if (d >= radius - 1.25 && d <= radius + 0.25)
+                QVERIFY2(p == Qt::black, qPrintable(QStringLiteral("The outline is broken at ") + where(dx, dy)));
+            if (inside(dx, dy)) {
+                QVERIFY2(p == fill || p == Qt::white, qPrintable(where(dx, dy)));
+                ++insides;
+                coloured += p == fill ? 1 : 0;
+            }
+            whites += d <= radius + 0.25 && p == Qt::white ? 1 : 0;
+            // The mark is the same on every side of the middle.
+            if (d < radius && p == Qt::white)
+                for (const QPoint q : {QPoint(-dx, dy), QPoint(dx, -dy), QPoint(dy, dx)})
+                    QVERIFY2(at(q.x(), q.y()) == Qt::white,
+                             qPrintable(where(dx, dy) + QStringLiteral(" is white, ") + where(q.x(), q.y()) +
+                                        QStringLiteral(" is not")));
+        }
+    }
+    // Most of the colour shows: three pixels in five at least. The smallest
+    // ring, the eight pixels round the middle at radius 4, leaves 13 of 21;
+    // strokes a pixel wider there would leave 12.
+    QVERIFY2(5 * coloured >= 3 * insides,
+             qPrintable(QStringLiteral("%1 of %2 pixels inside are coloured").arg(coloured).arg(insides)));
+    if (reach < 0) {
+        QCOMPARE(whites, 0);
+        return;
+    }
+    // Where the mark is white, and where it is not: there the colour shows
+    // inside, the outline further out.
+    std::vector<std::pair<QPoint, bool>> expected;
+    if (shape == Shape::Cross) {
+        // Along a row a stroke covers `across` pixels to either side of its
+        // diagonal: those with |dx - dy| < width / sqrt 2.
+        const int across = static_cast<int>(std::ceil(width / std::sqrt(2.0))) - 1;
+        for (int i = -reach; i <= reach; ++i) {
+            expected.push_back({QPoint(i, i), true});
+            expected.push_back({QPoint(i, -i), true});
+        }
+        for (int i = 1; i <= reach - across; ++i)
+            for (int j = -across; j <= across; ++j)
+                expected.push_back({QPoint(i + j, i), true});
+        for (int i = 0; i <= reach; ++i)
+            expected.push_back({QPoint(i + across + 1, i), false});  // beside the stroke, between the arms
+        expected.push_back({QPoint(reach + 1, reach + 1), false});   // beyond the arm's end
+    } else {
+        const auto onRing = [&](double d) { return d >= reach - width / 2.0 && d < reach + width / 2.0; };
+        for (int i = 0; i <= radius; ++i) {
+            expected.push_back({QPoint(i, 0), onRing(i)});
+            expected.push_back({QPoint(i, i), onRing(i * std::sqrt(2.0))});
+        }
+    }
+    for (const auto& [p, white] : expected) {
+        const QColor shown = at(p.x(), p.y());
+        if (white)
+            QVERIFY2(shown == Qt::white, qPrintable(where(p.x(), p.y()) + QStringLiteral(" is not white")));
+        else if (inside(p.x(), p.y()))
+            QVERIFY2(shown == fill, qPrintable(where(p.x(), p.y()) + QStringLiteral(" is not the circle's colour")));
+        else if (std::hypot(p.x(), p.y()) <= radius + 0.25)
+            QVERIFY2(shown != Qt::white, qPrintable(where(p.x(), p.y()) + QStringLiteral(" is white")));
+    }
+}
+
 }  // namespace
 
 class GamePaintTest : public QObject, public ViewUnderTest {
@@ -316,45 +411,60 @@ private slots:
             QCOMPARE(Circle(i), kWhite);
     }
 
-    void marksShowTheMistakeByShape_data() { MistakeRows(); }
+    void marksShowTheMistakeByShape_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("circles");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<int>("cross");
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<int>("width");
+        // A game window 800 wide and `height` - 300 high; width a fifth of
+        // the radius, reach half of it.
+        QTest::newRow("3 circles of radius 80, 1 for 2") << 700 << 3 << 0 << 1 << 80 << 40 << 40 << 16;
+        QTest::newRow("3 circles of radius 80, 3 for 1") << 700 << 3 << 2 << 0 << 80 << 40 << 40 << 16;
+        QTest::newRow("8 circles of radius 46, 6 for 3") << 700 << 8 << 5 << 2 << 46 << 23 << 23 << 9;
+        // Game windows 150 and 130 high, what the smallest frame leaves
+        // under a title bar of 19 or 39 pixels: rings of radius 60 and 50.
+        QTest::newRow("27 circles of radius 3: the cross's middle") << 450 << 27 << 4 << 5 << 3 << 0 << -1 << 1;
+        QTest::newRow("27 circles of radius 2: no marks") << 430 << 27 << 4 << 5 << 2 << -1 << -1 << 1;
+    }
 
-    // A white cross over the red circle and a white ring in the green one,
-    // each half the radius out from the centre.
+    // A white cross over the red circle and a white ring in the green one;
+    // outside the two circles the picture is what it always was.
     void marksShowTheMistakeByShape()
     {
+        QFETCH(int, height);
         QFETCH(int, circles);
         QFETCH(int, right);
         QFETCH(int, wrong);
+        QFETCH(int, radius);
+        QFETCH(int, cross);
+        QFETCH(int, ring);
+        QFETCH(int, width);
+        QVERIFY(Start(800, height));
         Game()->m_bColourMarks = true;
         Doc().m_bShowLength = false;
         ShowFirstTurn(circles, right);
-        const int r = Game()->m_nRadius;
-        const int k = r / 2;
+        QCOMPARE(Game()->m_nRadius, radius);
         const QImage before = Game()->Picture().copy();
         PressWrong(wrong);
         QCOMPARE(Doc().m_bInGame, false);
 
         const QPoint x = Game()->m_ptCircle[wrong];
-        for (const QPoint arm : {QPoint(1, 1), QPoint(1, -1), QPoint(-1, 1), QPoint(-1, -1)}) {
-            QCOMPARE(At(x + arm * (k / 2)), kWhite);      // on the arm
-            QCOMPARE(At(x + arm * (k - 2)), kWhite);      // near its end
-            QCOMPARE(At(x + arm * (k + 3)), kRed);        // beyond it
-        }
-        QCOMPARE(At(x), kWhite);
-        for (const QPoint axis : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)})
-            QCOMPARE(At(x + axis * (3 * k / 4)), kRed);  // between the arms
-
         const QPoint o = Game()->m_ptCircle[right];
-        QCOMPARE(At(o), kGreen);
-        for (const QPoint axis : {QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)}) {
-            QCOMPARE(At(o + axis * k), kWhite);             // on the ring
-            QCOMPARE(At(o + axis * (k / 3)), kGreen);       // inside it
-            QCOMPARE(At(o + axis * (k + k / 2)), kGreen);   // outside it
-        }
+        CheckMarkedCircle(Game()->Picture(), x, radius, kRed, Shape::Cross, cross, width);
+        if (QTest::currentTestFailed())
+            return;
+        CheckMarkedCircle(Game()->Picture(), o, radius, kGreen, Shape::Ring, ring, width);
+        if (QTest::currentTestFailed())
+            return;
 
-        // Outside the two circles the picture is what it always was.
         const QImage plain = PlainMistake(before, right, wrong);
         const QImage& shown = Game()->Picture();
+        const int r = radius;
         for (int py = 0; py < shown.height(); ++py)
             for (int px = 0; px < shown.width(); ++px)
                 if (!QRect(x - QPoint(r, r), x + QPoint(r, r)).contains(px, py) &&
@@ -500,4 +610,92 @@ private slots:
 };
 
 TARVEL_REGISTER_TEST(GamePaintTest);
+
+// The program's own frame, played as a player plays it: View > Marks for
+// Colours, the number of circles from the scroll bar's arrows, a game from
+// the toolbar, a wrong click.
+class ColourMarksTest : public QObject, public AppUnderTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid() && m_files.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+    void cleanup()
+    {
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+        QFile::remove(ProfileFile());
+    }
+
+    void aWrongPressIsMarkedAtEverySize_data()
+    {
+        QTest::addColumn<bool>("smallest");
+        QTest::addColumn<int>("circles");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<int>("width");
+        // The smallest frame, 700 x 550 outside, leaves a game window of
+        // 696 x 169: a ring of radius 69, whose n circles have the radius
+        // 69 sin(pi / n) / (1 + sin(pi / n)), less a gap of 3. Under radius
+        // 8 the strokes are a pixel wide and reach (radius - 1) / 2; from 8
+        // on they are a fifth of the radius wide (2 at least) and reach half
+        // of it.
+        QTest::newRow("27 circles at the smallest: radius 4") << true << 27 << 4 << 1 << 1;
+        QTest::newRow("23 circles at the smallest: radius 5") << true << 23 << 5 << 2 << 1;
+        QTest::newRow("20 circles at the smallest: radius 6") << true << 20 << 6 << 2 << 1;
+        QTest::newRow("17 circles at the smallest: radius 7") << true << 17 << 7 << 3 << 1;
+        QTest::newRow("15 circles at the smallest: radius 8") << true << 15 << 8 << 4 << 2;
+        QTest::newRow("10 circles at the smallest: radius 13") << true << 10 << 13 << 6 << 2;
+        QTest::newRow("3 circles at the smallest: radius 29") << true << 3 << 29 << 14 << 5;
+        // Maximised on the 800 x 800 screen: a game window of 796 x 419,
+        // a ring of radius 194, two circles of radius 97 less a gap of 5.
+        QTest::newRow("2 circles maximised: radius 92") << false << 2 << 92 << 46 << 18;
+    }
+
+    void aWrongPressIsMarkedAtEverySize()
+    {
+        QFETCH(bool, smallest);
+        QFETCH(int, circles);
+        QFETCH(int, radius);
+        QFETCH(int, reach);
+        QFETCH(int, width);
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowExposed(Frame()));
+        if (smallest) {
+            const QSize maximised = Frame()->size();
+            Frame()->showNormal();
+            QTRY_VERIFY(Frame()->size() != maximised);
+            Frame()->resize(300, 200);
+            QCOMPARE(Frame()->frameGeometry().size(), QSize(700, 550));
+        }
+        Trigger(ID_VIEW_COLOUR_MARKS);
+        QVERIFY(Game()->m_bColourMarks);
+        for (int click = 0; click < 30 && Doc().m_nCircles != circles; ++click)
+            Game()->ScrollBarWidget()->triggerAction(Doc().m_nCircles < circles
+                                                         ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(Doc().m_nCircles, circles);
+        QTRY_COMPARE(Game()->m_nRadius, radius);
+
+        ClickButton(ID_GAME_NEW);
+        WaitForTheShowingToEnd();
+        const int right = Doc().m_nSequence[0];
+        const int wrong = (right + 1) % circles;
+        AnswerNextModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        ClickCircle(wrong);
+        QVERIFY(!Doc().m_bInGame);
+
+        CheckMarkedCircle(Game()->Picture(), Game()->m_ptCircle[wrong], radius, kRed, Shape::Cross, reach, width);
+        if (QTest::currentTestFailed())
+            return;
+        CheckMarkedCircle(Game()->Picture(), Game()->m_ptCircle[right], radius, kGreen, Shape::Ring, reach, width);
+    }
+};
+
+TARVEL_REGISTER_TEST(ColourMarksTest);
 #include "GamePaintTest.moc"
