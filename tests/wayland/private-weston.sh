@@ -9,8 +9,9 @@ start_weston() {
   export XDG_RUNTIME_DIR=$work/runtime
   # No idle fade, which would blacken the screenshots on a slow machine.
   printf '[core]\nidle-time=0\n' >"$work/weston.ini"
-  timeout 170 weston --config="$work/weston.ini" --socket=wayland-tarvel --debug --log="$work/weston.log" \
-    "$@" </dev/null >/dev/null 2>&1 &
+  # Weston's own process id, for a kill that its time limit does not pass on.
+  timeout 170 sh -c 'echo $$ >"$0"; exec weston "$@"' "$work/weston.pid" --config="$work/weston.ini" \
+    --socket=wayland-tarvel --debug --log="$work/weston.log" "$@" </dev/null >/dev/null 2>&1 &
   weston=$!
   for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/wayland-tarvel" ] && break
@@ -22,7 +23,7 @@ start_weston() {
 
 # Weston itself, not its time limit, killed as a crash would end it.
 kill_weston() {
-  kill -KILL "$(ps -o pid= --ppid "$weston")"
+  kill -KILL "$(cat "$work/weston.pid")"
   { wait "$weston" || true; } 2>/dev/null
   weston=
 }
