@@ -159,6 +159,7 @@ void CMainFrame::CreateStatusBar()
     m_pCaps = indicator(Tr(Strings::IndicatorCaps), Tr(Strings::IndicatorCapsName));
     m_pNum = indicator(Tr(Strings::IndicatorNum), Tr(Strings::IndicatorNumName));
     m_pScroll = indicator(Tr(Strings::IndicatorScroll), Tr(Strings::IndicatorScrollName));
+    m_pLockKeys = new LockKeyWatch(this);
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
     poll->start(250);
@@ -167,10 +168,11 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::UpdateIndicators()
 {
-    const LockKeys keys = ReadLockKeys();
-    m_pCaps->setText(keys.caps ? Tr(Strings::IndicatorCaps) : QString());
-    m_pNum->setText(keys.num ? Tr(Strings::IndicatorNum) : QString());
-    m_pScroll->setText(keys.scroll ? Tr(Strings::IndicatorScroll) : QString());
+    // A lock that is not known shows nothing, as one that is off.
+    const LockKeys keys = m_pLockKeys->Read();
+    m_pCaps->setText(keys.caps.value_or(false) ? Tr(Strings::IndicatorCaps) : QString());
+    m_pNum->setText(keys.num.value_or(false) ? Tr(Strings::IndicatorNum) : QString());
+    m_pScroll->setText(keys.scroll.value_or(false) ? Tr(Strings::IndicatorScroll) : QString());
 }
 
 void CMainFrame::OnCommand(int id)
