@@ -14,7 +14,8 @@
 
 namespace {
 
-// What a compositor's debugging tool prints, or nothing when it fails.
+// What one of Weston's tools printed, run in folder, or nothing when it
+// failed.
 QByteArray WestonTool(const QString& tool, const QStringList& args, const QString& folder = QDir::currentPath())
 {
     QProcess process;
