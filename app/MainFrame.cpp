@@ -163,6 +163,7 @@ void CMainFrame::CreateStatusBar()
     // The last pane stands as far from the window's edge as from its
     // neighbour, rather than against it.
     statusBar()->setContentsMargins(0, 0, statusBar()->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing), 0);
+    m_pLockKeys = new LockKeyWatch(this);
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
     poll->start(250);
@@ -171,10 +172,11 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::UpdateIndicators()
 {
-    const LockKeys keys = ReadLockKeys();
-    m_pCaps->setText(keys.caps ? Tr(Strings::IndicatorCaps) : QString());
-    m_pNum->setText(keys.num ? Tr(Strings::IndicatorNum) : QString());
-    m_pScroll->setText(keys.scroll ? Tr(Strings::IndicatorScroll) : QString());
+    // A lock that is not known shows nothing, as one that is off.
+    const LockKeys keys = m_pLockKeys->Read();
+    m_pCaps->setText(keys.caps.value_or(false) ? Tr(Strings::IndicatorCaps) : QString());
+    m_pNum->setText(keys.num.value_or(false) ? Tr(Strings::IndicatorNum) : QString());
+    m_pScroll->setText(keys.scroll.value_or(false) ? Tr(Strings::IndicatorScroll) : QString());
 }
 
 void CMainFrame::OnCommand(int id)

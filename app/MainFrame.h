@@ -8,6 +8,7 @@ class CmdUI;
 class CTarvelApp;
 class CTarvelDoc;
 class CTarvelView;
+class LockKeyWatch;
 class PrintPreviewPane;
 class QLabel;
 class QToolBar;
@@ -73,6 +74,7 @@ private:
     QLabel* m_pCaps = nullptr;
     QLabel* m_pNum = nullptr;
     QLabel* m_pScroll = nullptr;
+    LockKeyWatch* m_pLockKeys = nullptr;
     bool m_bContextHelp = false;
     bool m_bPainted = false;
     PrintPreviewPane* m_pPreview = nullptr;
