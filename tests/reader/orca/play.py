@@ -243,12 +243,14 @@ class Player:
     def read_help(self):
         """Help > the Game by keys, then Orca's Say All (keypad plus) on the
         area that shows it."""
-        self.key("alt+h")
-        time.sleep(0.8)
-        self.key("Down")
-        time.sleep(0.5)
-        self.key("Return")
-        time.sleep(1.5)
+        # Each key once Orca has told what the one before it did, however
+        # busy the machine.
+        for key, told in (("alt+h", "about tarvel"), ("Down", "the game"), ("Return", "tarvel game")):
+            said = len(self.spoken())
+            self.key(key)
+            if not self.wait_spoken(lambda text, told=told: told in text.lower(), 10, said):
+                raise Failed("Orca said nothing of %r after %s, only %r" % (told, key, self.spoken()[said:]))
+        self.wait_quiet(3)
         self.game["help"] = time.time()
         self.key("KP_Add")
         if not self.wait_spoken(lambda text: text.startswith("Tarvel is fundamentally a game"), 10):
