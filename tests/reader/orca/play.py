@@ -108,6 +108,13 @@ class Player:
             self.keys.append((time.time(), name))
             subprocess.run(["xdotool", "keydown", name, "sleep", str(HOLD), "keyup", name], check=True, timeout=10)
 
+    def key_told(self, keys, told, seconds=10):
+        """Keys pressed, then True once Orca has said something with told
+        in it."""
+        said = len(self.spoken())
+        self.key(*keys)
+        return self.wait_spoken(lambda text: told in text.lower(), seconds, said)
+
     def spoken(self):
         try:
             with open(self.spoken_path, encoding="utf-8", errors="replace") as log:
@@ -136,14 +143,14 @@ class Player:
     def start_game(self):
         """Game > New from the menu by keys, or F2, tried in turn until a
         circle lights. Gives where in the circles' events the game begins."""
-        for how, pause in (("menu", 0.5), ("F2", 0), ("menu", 1.2)):
+        for how in ("menu", "F2", "menu"):
             start = self.circles.count()
             if how == "menu":
-                self.key("alt")
-                for keys in (["Right", "Right"], ["Down"]):
-                    time.sleep(pause)
-                    self.key(*keys)
-                time.sleep(pause)
+                # Each key once Orca has told what the one before it did,
+                # however busy the machine.
+                if not (self.key_told(["alt"], "file") and self.key_told(["Right", "Right"], "game")
+                        and self.key_told(["Down"], "new")):
+                    note("Orca did not follow the keys to Game > New")
                 self.game["start"] = time.time()
                 self.key("Return")
             else:
@@ -243,13 +250,19 @@ class Player:
     def read_help(self):
         """Help > the Game by keys, then Orca's Say All (keypad plus) on the
         area that shows it."""
-        # Each key once Orca has told what the one before it did, however
-        # busy the machine.
-        for key, told in (("alt+h", "about tarvel"), ("Down", "the game"), ("Return", "tarvel game")):
-            said = len(self.spoken())
-            self.key(key)
-            if not self.wait_spoken(lambda text, told=told: told in text.lower(), 10, said):
-                raise Failed("Orca said nothing of %r after %s, only %r" % (told, key, self.spoken()[said:]))
+        # With Orca's key listener between, a mnemonic is now and then lost
+        # on a busy machine: asked again, as a player would.
+        for _ in range(3):
+            if self.key_told(["alt+h"], "about tarvel", 4):
+                break
+            note("the Help menu did not open on alt+h: again")
+            self.key("Escape")
+            self.wait_quiet(2)
+        else:
+            raise Failed("the Help menu did not open on alt+h")
+        for key, told in (("Down", "the game"), ("Return", "tarvel game")):
+            if not self.key_told([key], told):
+                raise Failed("Orca said nothing of %r after %s" % (told, key))
         self.wait_quiet(3)
         self.game["help"] = time.time()
         self.key("KP_Add")
