@@ -30,17 +30,19 @@ deb: deps build/Makefile
 	cd build && cpack -G DEB
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer,
-# stopping at the first report.
+# stopping at the first report. Allocations keep their whole stack, through
+# the system's libraries too, so that a suppression names the function that
+# leaks.
 sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
 	  >/dev/null
 	cmake --build build-sanitize -j$(JOBS)
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+	  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure
+	  ctest -j$(TEST_JOBS) --output-on-failure
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCH=ON >/dev/null
