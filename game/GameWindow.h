@@ -21,7 +21,7 @@ class GameWindow : public ChildWindow {
 
 public:
     static constexpr int kTimerId = 1;
-    static constexpr int kNoHighlight = 28;  // no circle has this index
+    static constexpr int kNoHighlight = kMaxCircles + 1;  // no circle has this index
 
     explicit GameWindow(QWidget* parent);
 
@@ -40,7 +40,7 @@ public:
     int m_nRightCircle = 0;
     Rect m_rcRing;
     Rect m_rcText;
-    std::array<QPoint, kMaxRingCircles> m_ptCircle{};
+    std::array<QPoint, kMaxCircles> m_ptCircle{};
     // What the last paint showed, for accessibility tools: the circles drawn
     // green and red, and the counter's text (empty when none was drawn).
     struct Shown {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Circles.h"
 #include "Rect.h"
 
 #include <QPoint>
 
 #include <array>
-
-inline constexpr int kMaxRingCircles = 27;
 
 // The ring and its small circles for a game window of W x H pixels and n
 // circles; circle 0 lies to the right of the centre, the others follow
@@ -15,7 +14,7 @@ struct RingLayout {
     QPoint centre;
     int radius = 0;  // of every small circle
     Rect ring;       // the bounding square of the large circle
-    std::array<QPoint, kMaxRingCircles> circles{};
+    std::array<QPoint, kMaxCircles> circles{};
 };
 
 RingLayout ComputeRingLayout(int width, int height, int n);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Circles.h"
 #include "FileAccess.h"
 #include "HistoryCensus.h"
 
@@ -17,9 +18,7 @@ namespace PlayerFile {
 struct Contents;
 }
 
-inline constexpr int kHistoryCount = 27;  // modes 2 to 27, and one more
-inline constexpr int kMinCircles = 2;
-inline constexpr int kMaxCircles = 27;
+inline constexpr int kHistoryCount = kMaxCircles - kMinCircles + 2;  // the modes, and one more
 inline constexpr int kSequenceLength = 200;
 inline constexpr int kMaxGamesPerColor = 50;
 
