@@ -24,10 +24,10 @@ test: deps build/Makefile
 	cmake --build build -j$(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen ctest -j$(TEST_JOBS) --output-on-failure
 
-# The Debian package, build/tarvel_<version>_<arch>.deb.
-deb: deps build/Makefile
-	cmake --build build -j$(JOBS)
-	cd build && cpack -G DEB
+# The Debian package, build-deb/tarvel_<version>_<arch>.deb, from a build
+# of its own with Debian's flags.
+deb: deps
+	JOBS=$(JOBS) package/build-deb build-deb
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer,
 # stopping at the first report. Allocations keep their whole stack, through
@@ -65,4 +65,4 @@ fuzz: deps
 	  -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/stats_corpus
 
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz
+	rm -rf build build-deb build-sanitize build-bench build-fuzz
