@@ -5,23 +5,22 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= 8
 FUZZ_SECONDS ?= 60
 STATS_FUZZ_SECONDS ?= 30
-CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: run test deb sanitize bench fuzz deps clean
 
 deps:
 	@scripts/install-deps
 
-build/Makefile: CMakeLists.txt | deps
-	cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
-
-# The program alone, with its audio module; the tests are built by `make test`.
-run: deps build/Makefile
-	cmake --build build -j$(JOBS) --target tarvel
+# The program alone, with its audio module, configured without the tests;
+# `make test` builds them.
+run: deps
+	cmake --preset default -DBUILD_TESTING=OFF >/dev/null
+	cmake --build --preset default -j$(JOBS) --target tarvel
 	./build/app/tarvel
 
-test: deps build/Makefile
-	cmake --build build -j$(JOBS)
+test: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j$(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen ctest -j$(TEST_JOBS) --output-on-failure
 
 # The Debian package, build-deb/tarvel_<version>_<arch>.deb, from a build
@@ -34,10 +33,8 @@ deb: deps
 # the system's libraries too, so that a suppression names the function that
 # leaks.
 sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-	  >/dev/null
-	cmake --build build-sanitize -j$(JOBS)
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j$(JOBS)
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
@@ -45,8 +42,8 @@ sanitize: deps
 	  ctest -j$(TEST_JOBS) --output-on-failure
 
 bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCH=ON >/dev/null
-	cmake --build build-bench -j$(JOBS) --target record_bench timer_bench stats_bench startup
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j$(JOBS) --target record_bench timer_bench stats_bench startup
 	./build-bench/bench/record_bench
 	QT_QPA_PLATFORM=offscreen ./build-bench/bench/timer_bench
 	./build-bench/bench/stats_bench
@@ -55,8 +52,8 @@ bench: deps
 # The player-file reader under libFuzzer for FUZZ_SECONDS seconds, then the
 # graphs painted from such files for STATS_FUZZ_SECONDS.
 fuzz: deps
-	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEL_FUZZ=ON >/dev/null
-	cmake --build build-fuzz -j$(JOBS)
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j$(JOBS)
 	mkdir -p build-fuzz/corpus && cp fuzz/corpus/* build-fuzz/corpus/
 	./build-fuzz/fuzz/player_file_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	  -rss_limit_mb=2048 -print_final_stats=1 build-fuzz/corpus
