@@ -36,6 +36,14 @@ protected:
         return m_app->InitInstance(args);
     }
 
+    // Ends a started program as main ends it.
+    void Stop()
+    {
+        if (m_app)
+            m_app->ExitInstance();
+        m_app.reset();
+    }
+
     // What a player does: a toolbar button, a circle, a whole game.
     void ClickButton(int id)
     {

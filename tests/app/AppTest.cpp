@@ -73,9 +73,7 @@ private slots:
 
     void cleanup()
     {
-        if (m_app)
-            m_app->ExitInstance();
-        m_app.reset();
+        Stop();
         QFile::remove(ProfileFile());
     }
 
@@ -619,8 +617,7 @@ private slots:
         QVERIFY(Start());
         QCOMPARE(m_app->m_recentFiles.Count(), 1);
         QCOMPARE(m_app->m_nPreviewPages, 2);
-        m_app->ExitInstance();
-        m_app.reset();
+        Stop();
         QSettings profile(ProfileFile(), QSettings::IniFormat);
         QCOMPARE(profile.value("Recent File List/File1").toString(), File("x"));
         QCOMPARE(profile.value("Settings/PreviewPages").toInt(), 2);
@@ -659,8 +656,7 @@ private slots:
             if (action->text() == QStringLiteral("&Two Page"))
                 action->trigger();
         QCOMPARE(pane->Pages(), 2);
-        m_app->ExitInstance();
-        m_app.reset();
+        Stop();
         QCOMPARE(QSettings(ProfileFile(), QSettings::IniFormat).value("Settings/PreviewPages").toInt(), 2);
     }
 

@@ -102,9 +102,7 @@ private slots:
 
     void cleanup()
     {
-        if (m_app)
-            m_app->ExitInstance();
-        m_app.reset();
+        Stop();
     }
 
     void aPlayersSession()

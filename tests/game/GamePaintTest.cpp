@@ -626,9 +626,7 @@ private slots:
 
     void cleanup()
     {
-        if (m_app)
-            m_app->ExitInstance();
-        m_app.reset();
+        Stop();
         QFile::remove(ProfileFile());
     }
 

@@ -125,8 +125,7 @@ class UntranslatedTextTest : public QObject, public AppUnderTest {
             static_cast<QDialog*>(modal)->reject();
         });
         PlayGame(0);
-        m_app->ExitInstance();
-        m_app.reset();
+        Stop();
         return shown;
     }
 
