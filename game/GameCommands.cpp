@@ -1,5 +1,6 @@
-// The record's game commands: they start and stop the game window's showing
-// and record the score.
+// The record's game commands: they start and stop the game window's showing,
+// record the score and configure the game.
+#include "ConfigDlg.h"
 #include "GameWindow.h"
 #include "Modal.h"
 #include "PlayerNameDlg.h"
@@ -58,4 +59,25 @@ void CTarvelDoc::RecordResult()
         WaitCursor wait;
         SaveUnderPlayerName(dlg.m_strName);
     }
+}
+
+void CTarvelDoc::OnConfigure()
+{
+    GameWindow* game = TheView()->m_pGameWnd;
+    // Over the main window, which has the keyboard back when it closes.
+    CConfigDlg dlg(game->window());
+    dlg.m_dPause = m_dPause;
+    dlg.m_bShowLength = m_bShowLength;
+    dlg.m_nGamesPerColor = m_nGamesPerColor;
+    if (DoModal(dlg) != QDialog::Accepted)
+        return;
+    m_dPause = dlg.m_dPause;
+    m_bShowLength = dlg.m_bShowLength;
+    m_nGamesPerColor = dlg.m_nGamesPerColor;
+    // The new pause takes effect at once in the running game.
+    if (m_bInGame) {
+        game->KillTimer(m_nTimerId);
+        m_nTimerId = game->SetTimer(GameWindow::kTimerId, PlaybackInterval(m_dPause));
+    }
+    RedrawStatsWindow();
 }
