@@ -4,6 +4,7 @@
 #include "FileDialogs.h"
 #include "GameWindow.h"
 #include "MainFrame.h"
+#include "Profile.h"
 #include "TarvelApp.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
@@ -146,14 +147,22 @@ const Command kCommands[] = {
      .menuText = QT_TRANSLATE_NOOP("Tarvel", "Sound"),
      .prompt = QT_TRANSLATE_NOOP("Tarvel", "Play each circle's tone as it lights or is pressed, and a low tone for a wrong press"),
      .tooltip = QT_TRANSLATE_NOOP("Tarvel", "Sound"),
-     .handler = [](T& t) { t.view.m_pGameWnd->OnGameSound(); },
+     .handler =
+         [](T& t) {
+             t.view.m_pGameWnd->OnGameSound();
+             Profile::SetSound(t.view.m_pGameWnd->m_bSound);
+         },
      .update = [](T& t, CmdUI* ui) { t.view.m_pGameWnd->OnUpdateGameSound(ui); }},
     {.id = ID_VIEW_COLOUR_MARKS,
      .name = "ID_VIEW_COLOUR_MARKS",
      .menuText = QT_TRANSLATE_NOOP("Tarvel", "Marks for Colours"),
      .prompt = QT_TRANSLATE_NOOP("Tarvel", "Mark a wrong press with a white cross in the red circle and a white ring in the green one"),
      .tooltip = QT_TRANSLATE_NOOP("Tarvel", "Marks for Colours"),
-     .handler = [](T& t) { t.view.m_pGameWnd->OnViewColourMarks(); },
+     .handler =
+         [](T& t) {
+             t.view.m_pGameWnd->OnViewColourMarks();
+             Profile::SetColourMarks(t.view.m_pGameWnd->m_bColourMarks);
+         },
      .update = [](T& t, CmdUI* ui) { t.view.m_pGameWnd->OnUpdateViewColourMarks(ui); }},
     {.id = ID_STATS_ALL,
      .name = "ID_STATS_ALL",

@@ -1,13 +1,5 @@
 #include "RecentFileList.h"
 
-#include <QSettings>
-
-namespace {
-
-const QString kSection = QStringLiteral("Recent File List");
-
-}  // namespace
-
 void RecentFileList::Add(const QString& path)
 {
     m_files.removeAll(path);
@@ -26,27 +18,6 @@ QString RecentFileList::MenuText(int index) const
 {
     QString name = AbbreviateName(m_files.value(index), kMaxDisplayLength);
     return QStringLiteral("&%1 %2").arg(index + 1).arg(name.replace(u'&', QStringLiteral("&&")));
-}
-
-void RecentFileList::ReadList(QSettings& settings)
-{
-    m_files.clear();
-    settings.beginGroup(kSection);
-    for (int i = 1; i <= kSize; ++i) {
-        const QString path = settings.value(QStringLiteral("File%1").arg(i)).toString();
-        if (!path.isEmpty())
-            m_files.append(path);
-    }
-    settings.endGroup();
-}
-
-void RecentFileList::WriteList(QSettings& settings) const
-{
-    settings.remove(kSection);
-    settings.beginGroup(kSection);
-    for (int i = 0; i < Count(); ++i)
-        settings.setValue(QStringLiteral("File%1").arg(i + 1), m_files.at(i));
-    settings.endGroup();
 }
 
 QString AbbreviateName(const QString& path, int maxLength)

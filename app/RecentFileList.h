@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QSettings;
-
 // The most recently opened or saved player files, newest first.
 class RecentFileList {
 public:
@@ -18,8 +16,9 @@ public:
     // "&1 " and the path shortened to at most 30 characters where it can be.
     QString MenuText(int index) const;
 
-    void ReadList(QSettings& settings);
-    void WriteList(QSettings& settings) const;
+    // The list as the profile keeps it.
+    const QStringList& Paths() const { return m_files; }
+    void SetPaths(const QStringList& paths) { m_files = paths.mid(0, kSize); }
 
 private:
     QStringList m_files;

@@ -9,6 +9,7 @@
 #include "MainFrame.h"
 #include "MessageBox.h"
 #include "Modal.h"
+#include "Profile.h"
 #include "StringTable.h"
 #include "TarvelDoc.h"
 #include "TarvelView.h"
@@ -16,11 +17,9 @@
 #include "WaitCursor.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSettings>
 
 #include <cstdio>
 #include <utility>
@@ -82,7 +81,9 @@ bool CTarvelApp::InitInstance(const QStringList& args)
                      [this](const QString& text) { Report(QMessageBox::Warning, text); });
     QObject::connect(m_pDoc.get(), &CTarvelDoc::recentFileAdded, m_pMainWnd.get(),
                      [this](const QString& path) { AddToRecentFileList(path); });
-    m_pMainWnd->View()->m_pGameWnd->LoadProfileSettings();
+    GameWindow* game = m_pMainWnd->View()->m_pGameWnd;
+    game->m_bSound = Profile::Sound();
+    game->m_bColourMarks = Profile::ColourMarks();
     QObject::connect(m_pMainWnd.get(), &CMainFrame::firstPainted, m_pMainWnd.get(), &KeepCellFonts,
                      Qt::QueuedConnection);
 
@@ -134,29 +135,21 @@ int CTarvelApp::ExitInstance()
 
 void CTarvelApp::LoadStdProfileSettings()
 {
-    QSettings settings;
-    m_recentFiles.ReadList(settings);
-    m_nPreviewPages = settings.value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+    m_recentFiles.SetPaths(Profile::RecentFiles());
+    m_nPreviewPages = Profile::PreviewPages();
     m_bProfileLoaded = true;
 }
 
 void CTarvelApp::SaveStdProfileSettings() const
 {
-    QSettings settings;
-    m_recentFiles.WriteList(settings);
+    Profile::SetRecentFiles(m_recentFiles.Paths());
     if (m_nPreviewPages != 0)
-        settings.setValue(QStringLiteral("Settings/PreviewPages"), m_nPreviewPages);
+        Profile::SetPreviewPages(m_nPreviewPages);
 }
 
 bool CTarvelApp::Unregister()
 {
-    QSettings settings;
-    const QString file = settings.fileName();
-    settings.clear();
-    settings.sync();
-    if (QFile::exists(file) && !QFile::remove(file))
-        return false;
-    return settings.status() == QSettings::NoError;
+    return Profile::Remove();
 }
 
 void CTarvelApp::AddToRecentFileList(const QString& path)
@@ -177,8 +170,7 @@ void CTarvelApp::AddToRecentFileList(const QString& path)
 
 void CTarvelApp::WriteRecentFiles() const
 {
-    QSettings settings;
-    m_recentFiles.WriteList(settings);
+    Profile::SetRecentFiles(m_recentFiles.Paths());
 }
 
 // The page is measured in the screen's pixels, the sizes the graph is

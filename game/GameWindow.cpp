@@ -12,7 +12,6 @@
 #include "Translate.h"
 
 #include <QGuiApplication>
-#include <QSettings>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -26,8 +25,6 @@ const QColor kBlue(0, 0, 200);
 const QColor kGreen(0, 128, 0);
 const QColor kRed(200, 0, 0);
 
-const QString kSoundKey = QStringLiteral("Settings/Sound");
-const QString kColourMarksKey = QStringLiteral("Settings/ColourMarks");
 
 enum class Mark { None, Cross, Ring };
 
@@ -88,17 +85,9 @@ GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, false
     InstallGameAccessibility();
 }
 
-void GameWindow::LoadProfileSettings()
-{
-    const QSettings settings;
-    m_bSound = settings.value(kSoundKey, true).toBool();
-    m_bColourMarks = settings.value(kColourMarksKey, false).toBool();
-}
-
 void GameWindow::OnGameSound()
 {
     m_bSound = !m_bSound;
-    QSettings().setValue(kSoundKey, m_bSound);
 }
 
 void GameWindow::OnUpdateGameSound(CmdUI* cmdUI)
@@ -109,7 +98,6 @@ void GameWindow::OnUpdateGameSound(CmdUI* cmdUI)
 void GameWindow::OnViewColourMarks()
 {
     m_bColourMarks = !m_bColourMarks;
-    QSettings().setValue(kColourMarksKey, m_bColourMarks);
 }
 
 void GameWindow::OnUpdateViewColourMarks(CmdUI* cmdUI)

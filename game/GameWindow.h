@@ -59,9 +59,8 @@ public:
     // A wrong press marks the two circles by shape as well as by colour.
     bool m_bColourMarks = false;
 
-    // The two flags above as the profile keeps them; the commands that
-    // change them write them back at once.
-    void LoadProfileSettings();
+    // The two flags above are the profile's, which the program reads at
+    // start and writes at once after these commands.
     void OnGameSound();
     void OnUpdateGameSound(CmdUI* cmdUI);
     void OnViewColourMarks();
