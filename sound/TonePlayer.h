@@ -6,8 +6,8 @@ class ToneSink;
 
 // Plays tones on the default audio output, from a thread of its own so
 // that the game never waits for the sound system. The output is opened on
-// the first tone; a new tone cuts the one playing short. Without an output,
-// or when it fails, tones are dropped without a word.
+// the first tone; a new tone cuts the one playing short, which fades out.
+// Without an output, or when it fails, tones are dropped without a word.
 class TonePlayer {
 public:
     TonePlayer() = default;
