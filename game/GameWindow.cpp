@@ -66,6 +66,8 @@ void GameWindow::LoadProfileSettings()
 void GameWindow::OnGameSound()
 {
     m_bSound = !m_bSound;
+    if (!m_bSound)
+        m_tones.Stop();
     QSettings().setValue(kSoundKey, m_bSound);
 }
 

@@ -129,6 +129,8 @@ public:
         m_voices[m_current].Play(samples);
     }
 
+    void Stop() override { m_voices[m_current].Release(); }
+
 private:
     Voice m_voices[2];
     int m_current = 0;

@@ -17,6 +17,9 @@ public:
 
     void Play(double frequency, int milliseconds);
 
+    // Fades out the tone that plays.
+    void Stop();
+
 private:
     QThread m_thread;
     ToneSink* m_pSink = nullptr;  // lives on m_thread
