@@ -88,6 +88,8 @@ GameWindow::GameWindow(QWidget* parent) : ChildWindow(ScrollBar::Vertical, false
 void GameWindow::OnGameSound()
 {
     m_bSound = !m_bSound;
+    if (!m_bSound)
+        m_tones.Stop();
 }
 
 void GameWindow::OnUpdateGameSound(CmdUI* cmdUI)

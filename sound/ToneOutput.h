@@ -11,9 +11,12 @@ class ToneOutput {
 public:
     virtual ~ToneOutput() = default;
 
-    // Plays the samples (kSampleRate, mono, signed 16-bit), cutting short
-    // the tone still playing.
+    // Plays the samples (kSampleRate, mono, signed 16-bit); the tone still
+    // playing is cut short and fades out.
     virtual void Play(const std::vector<qint16>& samples) = 0;
+
+    // Fades out the tone that plays.
+    virtual void Stop() = 0;
 };
 
 // The module's one entry: the default output, or null when there is none.

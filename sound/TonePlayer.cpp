@@ -18,6 +18,12 @@ public:
         m_output->Play(MakeTone(frequency, milliseconds));
     }
 
+    void Stop()
+    {
+        if (m_output)
+            m_output->Stop();
+    }
+
 private:
     // False when there is no output; the next tone looks again.
     bool Open()
@@ -51,4 +57,10 @@ void TonePlayer::Play(double frequency, int milliseconds)
     QMetaObject::invokeMethod(
         m_pSink, [sink = m_pSink, frequency, milliseconds] { sink->Play(frequency, milliseconds); },
         Qt::QueuedConnection);
+}
+
+void TonePlayer::Stop()
+{
+    if (m_pSink)
+        QMetaObject::invokeMethod(m_pSink, [sink = m_pSink] { sink->Stop(); }, Qt::QueuedConnection);
 }
