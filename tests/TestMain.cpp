@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -35,6 +37,17 @@ bool HasFunction(const QObject& test, const QString& arg)
 
 int main(int argc, char* argv[])
 {
+    // A home of its own for the run, and for every program a test starts,
+    // however the test program is started: nothing reads or writes the
+    // developer's profile and caches.
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral(".cache"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(QStringLiteral("Tarvel Tests"));
     TestApplication::setApplicationName(QStringLiteral("Tarvel"));
