@@ -42,6 +42,18 @@ QStringList FilterTexts(QFileDialog& dialog)
     return texts;
 }
 
+// Types a name over what the dialog offers, in folder; gives the name's
+// edit, for the key that confirms it.
+QLineEdit* TypeName(QWidget* modal, const QString& folder, const QString& typed)
+{
+    auto* dialog = static_cast<QFileDialog*>(modal);
+    dialog->setDirectory(folder);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    name->clear();
+    QTest::keyClicks(name, typed);
+    return name;
+}
+
 }  // namespace
 
 class FileDialogsTest : public QObject {
@@ -93,11 +105,7 @@ private slots:
         AnswerNextModal([&](QWidget* modal) {
             auto* dialog = static_cast<QFileDialog*>(modal);
             offered = dialog->selectedFiles().value(0).section('/', -1);
-            dialog->setDirectory(m_dir.path());
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->clear();
-            QTest::keyClicks(name, QStringLiteral("Frank"));
-            QTest::keyClick(name, Qt::Key_Return);
+            QTest::keyClick(TypeName(dialog, m_dir.path(), QStringLiteral("Frank")), Qt::Key_Return);
         });
         OnFileSaveAs(doc, nullptr);
         QCOMPARE(offered, QStringLiteral("Untitled.tvl"));
@@ -186,15 +194,11 @@ private slots:
         QString message;
         bool stayed = false;
         AnswerNextModal([&](QWidget* modal) {
-            auto* dialog = static_cast<QFileDialog*>(modal);
-            dialog->setDirectory(work.path());
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->clear();
-            QTest::keyClicks(name, target);
+            QLineEdit* name = TypeName(modal, work.path(), target);
             AcceptNextMessage(&message);
             QTest::keyClick(name, Qt::Key_Return);
-            stayed = dialog->isVisible();
-            QTest::keyClick(dialog, Qt::Key_Escape);
+            stayed = modal->isVisible();
+            QTest::keyClick(modal, Qt::Key_Escape);
         });
         OnFileExport(doc, nullptr);
         QCOMPARE(message, path + " is a player file: the scores are not written over it.");
@@ -222,19 +226,15 @@ private slots:
         QString question;
         bool stayed = false;
         AnswerNextModal([&](QWidget* modal) {
-            auto* dialog = static_cast<QFileDialog*>(modal);
-            dialog->setDirectory(work.path());
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->clear();
-            QTest::keyClicks(name, QStringLiteral("old.csv"));
+            QLineEdit* name = TypeName(modal, work.path(), QStringLiteral("old.csv"));
             AnswerNextMessage([&](QMessageBox* box) {
                 question = box->text();
                 box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
             });
             QTest::keyClick(name, Qt::Key_Return);
-            stayed = dialog->isVisible();
+            stayed = modal->isVisible();
             if (stayed)
-                QTest::keyClick(dialog, Qt::Key_Escape);
+                QTest::keyClick(modal, Qt::Key_Escape);
         });
         OnFileExport(doc, nullptr);
         QCOMPARE(question, QStringLiteral("old.csv already exists and is not a player record. Replace it?"));
