@@ -12,6 +12,21 @@
 
 CTarvelApp theApp;
 
+namespace {
+
+// Ends a start that opens no window: the text, made once the player's
+// language is installed, on the stream, and the exit status.
+template <typename Text>
+int EndWith(int& argc, char* argv[], std::FILE* stream, Text text, int status)
+{
+    const QCoreApplication core(argc, argv);
+    InstallTranslations();
+    std::fprintf(stream, "%s\n", qPrintable(text()));
+    return status;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     // File names as the bytes they are, whether UTF-8 or not.
@@ -23,20 +38,15 @@ int main(int argc, char* argv[])
     };
     const CommandLineInfo info = ParseCommandLine(arguments());
     if (!info.m_strUnknownOption.isEmpty()) {
-        const QCoreApplication core(argc, argv);
-        InstallTranslations();
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(Tr(Strings::UnknownOption).arg(info.m_strUnknownOption)),
-                     qPrintable(Tr(Strings::Usage)));
-        return 2;
+        return EndWith(argc, argv, stderr, [&info] {
+            return Tr(Strings::UnknownOption).arg(info.m_strUnknownOption) + u'\n' + Tr(Strings::Usage);
+        }, 2);
     }
     if (info.m_nShellCommand == CommandLineInfo::AppHelp || info.m_nShellCommand == CommandLineInfo::AppVersion) {
-        const QCoreApplication core(argc, argv);
-        InstallTranslations();
-        const QString text = info.m_nShellCommand == CommandLineInfo::AppHelp
-                                 ? Tr(Strings::Usage)
-                                 : QStringLiteral("tarvel " TARVEL_VERSION);
-        std::printf("%s\n", qPrintable(text));
-        return 0;
+        return EndWith(argc, argv, stdout, [&info] {
+            return info.m_nShellCommand == CommandLineInfo::AppHelp ? Tr(Strings::Usage)
+                                                                     : QStringLiteral("tarvel " TARVEL_VERSION);
+        }, 0);
     }
     const bool windowless = RunsWithoutWindow(info);
     // Printing and exporting need no one to see a window; the game does,
@@ -44,10 +54,7 @@ int main(int argc, char* argv[])
     if (!DisplayGiven()) {
         if (!windowless) {
             // Without a window the message still speaks the player's language.
-            const QCoreApplication core(argc, argv);
-            InstallTranslations();
-            std::fprintf(stderr, "%s\n", qPrintable(Tr(Strings::NoDisplay)));
-            return 1;
+            return EndWith(argc, argv, stderr, [] { return Tr(Strings::NoDisplay); }, 1);
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
