@@ -39,7 +39,8 @@ int main(int argc, char* argv[])
 {
     // A home of its own for the run, and for every program a test starts,
     // however the test program is started: nothing reads or writes the
-    // developer's profile and caches.
+    // developer's profile and caches. A runtime folder already given is
+    // kept: a display server of the test's own may listen there.
     const QTemporaryDir home;
     if (!home.isValid())
         return 1;
@@ -47,7 +48,8 @@ int main(int argc, char* argv[])
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral(".cache"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(QStringLiteral("Tarvel Tests"));
     TestApplication::setApplicationName(QStringLiteral("Tarvel"));
