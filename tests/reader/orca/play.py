@@ -250,19 +250,12 @@ class Player:
     def read_help(self):
         """Help > the Game by keys, then Orca's Say All (keypad plus) on the
         area that shows it."""
-        # With Orca's key listener between, a mnemonic is now and then lost
-        # on a busy machine: asked again, as a player would.
-        for _ in range(3):
-            if self.key_told(["alt+h"], "about tarvel", 4):
-                break
-            note("the Help menu did not open on alt+h: again")
-            self.key("Escape")
-            self.wait_quiet(2)
-        else:
-            raise Failed("the Help menu did not open on alt+h")
-        for key, told in (("Down", "the game"), ("Return", "tarvel game")):
-            if not self.key_told([key], told):
-                raise Failed("Orca said nothing of %r after %s" % (told, key))
+        # By Alt and the arrows, as the game's menu walk: with Orca's key
+        # listener between, a busy machine loses the mnemonic Alt+H.
+        for keys, told in ((["alt"], "file"), (["Left"], "help"), (["Down"], "about tarvel"),
+                           (["Down"], "the game"), (["Return"], "tarvel game")):
+            if not self.key_told(keys, told):
+                raise Failed("Orca said nothing of %r after %s" % (told, "+".join(keys)))
         self.wait_quiet(3)
         self.game["help"] = time.time()
         self.key("KP_Add")
