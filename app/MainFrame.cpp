@@ -204,8 +204,9 @@ void CMainFrame::UpdateCommandUI()
         QAction* action = Action(command.id);
         action->setEnabled(!m_pPreview || UsableDuringPreview(command.id));
         if (command.update) {
-            CmdUI ui(action);
+            CmdUI ui;
             command.update(targets, &ui);
+            action->setChecked(ui.Check() != 0);
         }
     }
     UpdateRecentFiles();

@@ -2,6 +2,7 @@
 
 #include "ChildWindow.h"
 #include "Rect.h"
+#include "RecordGame.h"
 #include "RingLayout.h"
 #include "TonePlayer.h"
 
@@ -15,8 +16,9 @@ class DC;
 #include <array>
 
 // The ring of circles: shows the sequence on the playback timer, judges the
-// player's presses and picks the mode with its vertical scroll bar.
-class GameWindow : public ChildWindow {
+// player's presses and picks the mode with its vertical scroll bar. The
+// record's commands start and stop it through RecordGame.
+class GameWindow : public ChildWindow, public RecordGame {
     Q_OBJECT
 
 public:
@@ -65,6 +67,13 @@ public:
     void OnUpdateGameSound(CmdUI* cmdUI);
     void OnViewColourMarks();
     void OnUpdateViewColourMarks(CmdUI* cmdUI);
+
+    void BeginShowing() override;
+    int SetPlaybackTimer(int interval) override;
+    void KillPlaybackTimer(int id) override;
+    bool AskPlayerName(QString& name) override;
+    bool AskSettings(double& pause, bool& showLength, int& gamesPerColor) override;
+    void UnderWaitCursor(const std::function<void()>& work) override;
 
     void ComputeLayout();
     int HitTest(int x, int y) const;

@@ -1,14 +1,12 @@
 #pragma once
 
-class QAction;
-
-// What an update handler is given: the command's menu item and toolbar
-// button, whose check mark it sets.
+// What an update handler is given: it says whether the command's menu item
+// and toolbar button carry a check mark, which the frame then shows.
 class CmdUI {
 public:
-    explicit CmdUI(QAction* action) : m_pAction(action) {}
-    void SetCheck(int check);
+    void SetCheck(int check) { m_nCheck = check; }
+    int Check() const { return m_nCheck; }
 
 private:
-    QAction* m_pAction;
+    int m_nCheck = 0;
 };

@@ -109,9 +109,8 @@ public:
     // followed by .csv, in the record's folder if it has one.
     QString ExportSuggestion() const;
 
-    // The record's commands. They drive the game window and run dialogs, so
-    // they are built with the record's dialogs in commands/, not with the
-    // record itself.
+    // The record's commands. The game window, its dialogs and the view's
+    // help mode they reach through the view.
     void OnGameNew();
     void OnGameAbort();
     void EndGame();

@@ -48,6 +48,11 @@ void CTarvelView::SetModeScrollPos(int pos)
     m_pGameWnd->SetScrollPos(pos);
 }
 
+RecordGame* CTarvelView::Game()
+{
+    return m_pGameWnd;
+}
+
 void CTarvelView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

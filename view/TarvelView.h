@@ -37,6 +37,7 @@ public:
     void RedrawGameWindow() override;
     void RedrawStatsWindow() override;
     void SetModeScrollPos(int pos) override;
+    RecordGame* Game() override;
     void RelayoutRequest() override;
 
     void OnSize(int cx, int cy);

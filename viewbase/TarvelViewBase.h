@@ -12,27 +12,27 @@
 class GameWindow;
 class StatsWindow;
 
-// What the child windows and the record's game commands read of the view,
-// and the two operations they call. The concrete view (view/) fills it in;
-// each member says who writes it and who reads it.
+// What the child windows read of the view, and the operations they and the
+// record call. The concrete view (view/) fills it in; each member says who
+// writes it and who reads it.
 class CTarvelViewBase : public RecordView {
 public:
-    // Written by the view as it makes its children; read by the game
-    // commands and the frame.
+    // Written by the view as it makes its children; read by the frame, the
+    // children and the view's Game(), the record's way to the game window.
     GameWindow* m_pGameWnd = nullptr;
     StatsWindow* m_pStatsWnd = nullptr;
     // Written by the view once both children exist; read by the children,
     // which paint nothing before.
     bool m_bChildrenCreated = false;
     // Written by the view's View menu commands; read by the view, and by
-    // Game > New, which starts nothing in a hidden game window.
+    // the record through GameShown().
     bool m_bShowStats = true;
     bool m_bShowGame = true;
     // Set by the view when it lays the children out anew; read and cleared
     // by the game window, which then computes its ring again.
     bool m_bLayoutChanged = false;
     // Written by the view's Help commands; read by the game window and its
-    // accessible side, and by Game > New, which leaves help mode first.
+    // accessible side, and by the record through HelpMode().
     bool m_bHelpMode = false;
     // Written by the view's layout; read by the game and statistics
     // windows, which keep to them.
@@ -58,13 +58,13 @@ public:
     // accessible side.
     int m_nHelpTopic = 1;
 
-    // Called by the game window and Game > New; the view leaves help mode.
-    virtual void LeaveHelpMode() = 0;
     // Called by a child that was moved (ChildMoved): lays the children out
     // again at the last size, before it returns.
     virtual void RelayoutRequest() = 0;
 
     bool ChildrenCreated() const override { return m_bChildrenCreated; }
+    bool GameShown() const override { return m_bShowGame; }
+    bool HelpMode() const override { return m_bHelpMode; }
 
 protected:
     ~CTarvelViewBase() = default;

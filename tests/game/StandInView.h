@@ -29,6 +29,7 @@ public:
     }
     void RedrawStatsWindow() override { ++m_nStatsRedraws; }
     void SetModeScrollPos(int pos) override { m_pGameWnd->SetScrollPos(pos); }
+    RecordGame* Game() override { return m_pGameWnd; }
     void RelayoutRequest() override {}
     void LeaveHelpMode() override
     {

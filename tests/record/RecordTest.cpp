@@ -228,6 +228,89 @@ private slots:
         QCOMPARE(view.m_calls.mid(2), QStringList({"pos 92", "game", "stats"}));
     }
 
+    // The record's commands, with the record alone: what each asks of the
+    // view and its game window, in order.
+    void theCommandsAskTheViewInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("inGame");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList started{"show", "timer 1 every 300"};
+        QTest::newRow("new") << "new" << false << true << false << true << false << started;
+        QTest::newRow("new in help mode")
+            << "new" << true << true << false << true << false << (QStringList{"leave help"} + started);
+        QTest::newRow("new, game window hidden")
+            << "new" << true << false << false << true << false << QStringList{"leave help"};
+        QTest::newRow("abort") << "abort" << false << true << true << true << false << QStringList{"kill 7"};
+        QTest::newRow("end, with a file")
+            << "end" << false << true << true << true << true << QStringList{"kill 7", "stats", "wait", "done"};
+        QTest::newRow("end, name cancelled")
+            << "end" << false << true << true << false << false << QStringList{"kill 7", "stats", "ask name"};
+        QTest::newRow("configure in a game")
+            << "configure" << false << true << true << true << false
+            << QStringList{"ask settings", "kill 7", "timer 1 every 2009", "stats"};
+        QTest::newRow("configure between games")
+            << "configure" << false << true << false << true << false << QStringList{"ask settings", "stats"};
+        QTest::newRow("configure cancelled")
+            << "configure" << false << true << true << false << false << QStringList{"ask settings"};
+    }
+
+    void theCommandsAskTheViewInTheirOrder()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, help);
+        QFETCH(bool, shown);
+        QFETCH(bool, inGame);
+        QFETCH(bool, answer);
+        QFETCH(bool, hasFile);
+        QFETCH(QStringList, calls);
+        FakeView view;
+        CTarvelDoc doc;
+        doc.SetView(&view);
+        QVERIFY(doc.OnNewDocument());
+        const QString path = m_dir.filePath("Ann");
+        if (hasFile)
+            QVERIFY(doc.SaveRecordAs(path));
+        doc.m_nCircles = 5;
+        doc.m_bInGame = inGame;
+        doc.m_nTimerId = 7;
+        doc.m_nTurnLength = 4;
+        view.m_bHelp = help;
+        view.m_bGameShown = shown;
+        view.m_bAnswer = answer;
+        view.m_dPause = 2.01;
+        view.m_calls.clear();
+
+        if (command == "new")
+            doc.OnGameNew();
+        else if (command == "abort")
+            doc.OnGameAbort();
+        else if (command == "end")
+            doc.EndGame();
+        else
+            doc.OnConfigure();
+
+        QCOMPARE(view.m_calls, calls);
+        if (command == "new") {
+            QCOMPARE(doc.m_bInGame, shown);
+            QCOMPARE(doc.m_nTurnLength, shown ? 1 : 4);
+            for (int member : doc.m_nSequence)
+                QVERIFY(member >= 0 && member < 5);
+        }
+        if (command == "end") {
+            QCOMPARE(doc.m_bInGame, false);
+            QCOMPARE(doc.Scores(3), History({0, 3}));
+            if (hasFile)
+                QCOMPARE(FileBytes(path), Bytes(doc));
+        }
+        if (command == "configure")
+            QCOMPARE(doc.m_dPause, answer ? 2.01 : 0.3);
+    }
+
     void windowOperationsDoNothingWithoutAView()
     {
         CTarvelDoc doc;

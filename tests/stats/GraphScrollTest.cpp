@@ -51,6 +51,7 @@ public:
     void RedrawGameWindow() override {}
     void RedrawStatsWindow() override { m_pStatsWnd->RedrawWindow(true); }
     void SetModeScrollPos(int) override {}
+    RecordGame* Game() override { return nullptr; }
     void RelayoutRequest() override {}
     void LeaveHelpMode() override {}
 

@@ -10,6 +10,7 @@ public:
     void RedrawGameWindow() override {}
     void RedrawStatsWindow() override {}
     void SetModeScrollPos(int) override {}
+    RecordGame* Game() override { return nullptr; }
     void LeaveHelpMode() override {}
     void RelayoutRequest() override {}
 };
