@@ -1,5 +1,7 @@
 #include "Profile.h"
 
+#include "RecentFileList.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -9,7 +11,6 @@ const QString kRecentFiles = QStringLiteral("Recent File List");
 const QString kPreviewPages = QStringLiteral("Settings/PreviewPages");
 const QString kSound = QStringLiteral("Settings/Sound");
 const QString kColourMarks = QStringLiteral("Settings/ColourMarks");
-constexpr int kRecentCount = 4;
 
 }  // namespace
 
@@ -20,7 +21,7 @@ QStringList RecentFiles()
     QSettings settings;
     settings.beginGroup(kRecentFiles);
     QStringList paths;
-    for (int i = 1; i <= kRecentCount; ++i) {
+    for (int i = 1; i <= RecentFileList::kSize; ++i) {
         const QString path = settings.value(QStringLiteral("File%1").arg(i)).toString();
         if (!path.isEmpty())
             paths.append(path);
@@ -33,7 +34,7 @@ void SetRecentFiles(const QStringList& paths)
     QSettings settings;
     settings.remove(kRecentFiles);
     settings.beginGroup(kRecentFiles);
-    for (qsizetype i = 0; i < paths.size() && i < kRecentCount; ++i)
+    for (qsizetype i = 0; i < paths.size() && i < RecentFileList::kSize; ++i)
         settings.setValue(QStringLiteral("File%1").arg(i + 1), paths.at(i));
 }
 
