@@ -30,6 +30,16 @@ protected:
     void Trigger(int id) { Frame()->Action(id)->trigger(); }
     QString File(const QString& name) const { return m_files.filePath(name); }
 
+    // The profile in the test's own folder, for every start after this;
+    // false when either folder could not be made.
+    bool UseOwnFolders()
+    {
+        if (!m_config.isValid() || !m_files.isValid())
+            return false;
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        return true;
+    }
+
     bool Start(const QStringList& args = {})
     {
         m_app = std::make_unique<CTarvelApp>();

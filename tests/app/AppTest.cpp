@@ -67,8 +67,7 @@ class AppTest : public QObject, public AppUnderTest {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_config.isValid() && m_files.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(UseOwnFolders());
     }
 
     void cleanup()

@@ -84,8 +84,7 @@ protected:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(UseOwnFolders());
         QVERIFY(Start());
         // Weston gives a new window the keyboard by itself; X without a
         // window manager, when asked.

@@ -92,8 +92,7 @@ class EndToEndTest : public QObject, public AppUnderTest {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_config.isValid() && m_files.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(UseOwnFolders());
         m_oldCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_files.path()));
     }

@@ -85,8 +85,7 @@ private slots:
         m_expected = ExpectedForSystemLocale();
         QVERIFY2(m_expected, qPrintable(QLocale::system().name() + " is no locale with expectations here"));
         InstallTranslations();
-        QVERIFY(m_config.isValid() && m_files.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(UseOwnFolders());
         m_oldCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_files.path()));
     }

@@ -133,8 +133,7 @@ private slots:
     void initTestCase()
     {
         InstallTranslations();
-        QVERIFY(m_config.isValid() && m_files.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(UseOwnFolders());
         m_oldCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_files.path()));
         SaveRecordWithScore(File("Ann"), 1);

@@ -146,8 +146,7 @@ class PrintTest : public QObject, public AppUnderTest {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_config.isValid() && m_files.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(UseOwnFolders());
         m_strNoServer = m_cups.Start({kQueue, kSecondQueue});
         if (!m_strNoServer.isEmpty())
             qWarning("No print server for these tests: %s", qPrintable(m_strNoServer));
