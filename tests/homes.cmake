@@ -13,13 +13,16 @@ if(NOT real_config)
   set(real_config $ENV{HOME}/.config)
 endif()
 
-# Each file of the program's profile and caches, with its size and time.
+# Each file of the profiles and caches below, with its size and time.
 function(real_files out)
   set(lines "")
+  # The program's folders, those of the test programs ("Tarvel Tests") and
+  # Qt's file dialogs' state.
   foreach(place "${real_cache}/Local AppWizard-Generated Applications" "${real_config}/Local AppWizard-Generated Applications"
-                "${real_config}/QtProject.conf")
+                "${real_cache}/Tarvel Tests" "${real_config}/Tarvel Tests" "${real_config}/QtProject.conf")
     if(IS_DIRECTORY "${place}")
       file(GLOB_RECURSE files LIST_DIRECTORIES true "${place}/*")
+      list(PREPEND files "${place}")
     elseif(EXISTS "${place}")
       set(files "${place}")
     else()
